@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Reads the drive lists of "diskutil list" (USB disks) and "drutil status"
+// (optical drives), one output line at a time.
+class DriveListParser
+{
+public:
+    // The device path of a "diskutil list" line of an external physical
+    // whole disk ("/dev/disk2 (external, physical):"), else empty.
+    static QString usbCandidate(const QString& line);
+
+    struct OpticalDrive
+    {
+        QString text;   // vendor and product words, then the device in parentheses
+        QString device; // the device path alone
+    };
+    // What is read of "drutil status" between lines: the drive table's
+    // header was seen, and the words and device of the entry being built.
+    struct StatusState
+    {
+        bool headerSeen = false;
+        QString pendingVendor;
+        QString pendingName;
+    };
+    // Reads one "drutil status" line; returns the drive whose entry the
+    // line completes. A drive is reported only after the header line
+    // ("Vendor   Product           Rev"): the first line after it gives
+    // the vendor words, a later " Name:" field with a value the device.
+    static std::optional<OpticalDrive> readStatusLine(const QString& line, StatusState& state);
+};

@@ -51,13 +51,39 @@ QStringList ArchiveTool::unpackAllArgs(const QString& workFolder, const QString&
     return {"x", "-y", "-bb3", "-bsp2", "-spd", "-o" + workFolder, "--", iso};
 }
 
+namespace {
+
+// The names a copy onto a drive leaves out wherever they are in the image.
+QStringList namesLeftOutOfDriveCopy(bool excludeWim)
+{
+    return excludeWim ? QStringList{"install.wim"} : QStringList();
+}
+
+} // namespace
+
 QStringList ArchiveTool::unpackToDriveArgs(const QString& mountPoint, const QString& iso, bool excludeWim)
 {
     QStringList args{"x", "-bsp2", "-spd"};
-    if (excludeWim)
-        args << "-xr!install.wim";
+    for (const QString& name : namesLeftOutOfDriveCopy(excludeWim))
+        args << "-xr!" + name;
     args << "-y" << "-o" + mountPoint + "/" << "--" << iso;
     return args;
+}
+
+bool ArchiveTool::leftOutOfDriveCopy(const QString& path, bool excludeWim)
+{
+    const QString name = path.mid(path.lastIndexOf('/') + 1);
+    return namesLeftOutOfDriveCopy(excludeWim).contains(name);
+}
+
+QStringList ArchiveTool::technicalListArgs(const QString& iso)
+{
+    return {"l", "-slt", "-scsUTF-8", "-spd", "--", iso};
+}
+
+QStringList ArchiveTool::streamArgs(const QString& iso, const QString& listFile)
+{
+    return {"x", "-so", "-spd", "-scsUTF-8", "-ir-@" + listFile, "--", iso};
 }
 
 QStringList ArchiveTool::redrawParts(const QString& line)

@@ -36,6 +36,16 @@ public:
     // install.wim (split separately when it is too large for FAT32).
     static QStringList unpackToDriveArgs(const QString& mountPoint, const QString& iso, bool excludeWim);
 
+    // The technical listing ("l -slt", names in UTF-8): one block of
+    // "Key = value" lines per entry (TechnicalListing reads it).
+    static QStringList technicalListArgs(const QString& iso);
+    // The content of the files named in listFile (as listFileText writes
+    // them) to standard output, one after the other in the image's order
+    // and nothing else there; messages go to standard error.
+    static QStringList streamArgs(const QString& iso, const QString& listFile);
+    // Whether unpackToDriveArgs leaves the image's entry at path out.
+    static bool leftOutOfDriveCopy(const QString& path, bool excludeWim);
+
     // 7z redraws its "-bsp2" progress with backspaces and blanks, so one
     // delivered line can hold several redraws (and text that followed
     // them, such as "--"). Returns the line cut at every run of

@@ -52,7 +52,7 @@ DiskTools::ToolCall DiskTools::burn(const QString& imagePath, const QString& dev
     QStringList args{"burn"};
     if (!device.isEmpty())
         args << "-device" << device;
-    args << "-verbose" << "-noverifyburn" << imagePath;
+    args << "-verbose" << imagePath;
     return {"hdiutil", args};
 }
 

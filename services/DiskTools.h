@@ -38,8 +38,9 @@ public:
     // Argument lists.
     static ToolCall partitionDisk(const QString& device, const QString& personality, const QString& volumeName);
     static ToolCall driveStatus();                                 // drutil status
-    // hdiutil burn [-device DEVICE] -verbose -noverifyburn IMAGE: the drive
-    // is named whenever it is known.
+    // hdiutil burn [-device DEVICE] -verbose IMAGE: the drive is named
+    // whenever it is known. The tool reads the disc back and compares it
+    // with the image before it reports success.
     static ToolCall burn(const QString& imagePath, const QString& device = QString());
     static ToolCall makeHybrid(const QString& outputPath, const QString& sourceFolder);
     static ToolCall eject(const QString& device);

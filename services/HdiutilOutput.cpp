@@ -38,6 +38,12 @@ double HdiutilOutput::fractionComplete(const QString& rawLine)
     return qMin(fraction, 1.0);
 }
 
+bool HdiutilOutput::beginsVerification(const QString& line)
+{
+    static const QRegularExpression state("DRStatusStateKey:\\s*DRStatusStateVerifying\\b");
+    return state.match(line).hasMatch();
+}
+
 QString HdiutilOutput::failureLine(const QStringList& lines)
 {
     static const QRegularExpression failure("\\b(failed|error)\\b", QRegularExpression::CaseInsensitiveOption);

@@ -22,6 +22,11 @@ public:
     // percentComplete() gives -1.
     static double fractionComplete(const QString& line);
 
+    // Whether the line says that the tool has begun to read what it wrote
+    // back ("DRStatusStateKey: DRStatusStateVerifying"): the percentages
+    // that follow are the verification's, from 0 again.
+    static bool beginsVerification(const QString& line);
+
     // The line of a failed run that says why ("hdiutil: makehybrid failed
     // - No such file or directory"): the last one that names a failure or
     // an error, control characters and surrounding blanks removed; empty

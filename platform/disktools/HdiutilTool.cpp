@@ -7,9 +7,12 @@
 #include "platform/disktools/OpticalDrives.h"
 #include "platform/disktools/OptionParser.h"
 #include "platform/disktools/Privileges.h"
+#include "platform/disktools/ReadBack.h"
 #include "platform/disktools/StandIns.h"
+#include "platform/disktools/StandInFlaw.h"
 #include "platform/disktools/SystemState.h"
 #include "platform/disktools/SystemTool.h"
+#include "platform/disktools/ToolProgress.h"
 #include "platform/disktools/VolumeMounter.h"
 
 #include <QDir>
@@ -104,6 +107,28 @@ QString chooseDrive(const QString& asked, QString* error)
     }
     *error = asked.isEmpty() ? QString("no optical drive holds a disc") : asked + " is not an optical drive";
     return QString();
+}
+
+// A disc's sectors: the unit a difference is named in.
+const int kSectorBytes = 2048;
+
+// Reads the image's length back from the drive and compares; the
+// progress of it follows a line that says verification has begun.
+bool verifyBurn(const QString& image, const QString& drive, QString* error)
+{
+    Console::out(ToolProgress::stateLine(ToolProgress::kVerifying));
+    double shown = 0;
+    const ReadBack::Result result = ReadBack::compare(image, drive, -1, [&shown](double fraction) {
+        if (fraction >= shown + 0.01 || fraction >= 1) {
+            shown = fraction;
+            Console::out(ToolProgress::line(fraction));
+        }
+    });
+    if (result.difference >= 0)
+        *error = "verification failed: " + ReadBack::differenceText(drive, result.difference, kSectorBytes);
+    else if (!result.ok)
+        *error = "verification failed: " + result.error;
+    return result.ok;
 }
 
 } // namespace
@@ -235,14 +260,23 @@ int HdiutilTool::burn(const QStringList& arguments)
                                   : access(QFile::encodeName(drive).constData(), W_OK) == 0;
     if (!writable && !Privileges::isAdministrator())
         return asAdministrator("burn", arguments);
+    const bool verify = !options.has("-noverifyburn");
+    const bool eject = !standIn && !options.has("-noeject");
     ImageWriters::BurnOptions burnOptions;
-    burnOptions.eject = !standIn && !options.has("-noeject");
+    // A disc is read back before the tray opens.
+    burnOptions.eject = eject && !verify;
     burnOptions.erase = options.has("-erase");
     burnOptions.quiet = options.has("-quiet");
     const ImageWriters::Outcome run = ImageWriters::burn(image, standIn ? "stdio:" + drive : drive, burnOptions);
     if (!run.ok())
         return fail("burn", "xorriso: " + run.failureText());
-    Console::out("Burn completed successfully\n");
+    if (standIn && !StandInFlaw::applyTo(drive, &error))
+        return fail("burn", error);
+    if (verify && !verifyBurn(image, drive, &error))
+        return fail("burn", error);
+    if (eject && verify)
+        SystemTool::run("eject", {drive});
+    Console::out(verify ? "Burn completed successfully; the disc was verified\n" : "Burn completed successfully\n");
     return 0;
 }
 

@@ -27,3 +27,8 @@ QString ToolProgress::line(double fraction)
 {
     return "DRStatusPercentCompleteKey: " + QString::number(fraction, 'g', 6) + "\n";
 }
+
+QString ToolProgress::stateLine(const QString& state)
+{
+    return "DRStatusStateKey: " + state + "\n";
+}

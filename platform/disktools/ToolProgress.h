@@ -13,4 +13,8 @@ public:
     // genisoimage's " 13.01% done, estimate finish ..." lines.
     static std::optional<double> fromImageWriter(const QString& line);
     static QString line(double fraction);
+    // The phase that the percentages after it belong to, as
+    // "DRStatusStateKey: STATE" (the disc recording framework's names).
+    static constexpr const char* kVerifying = "DRStatusStateVerifying";
+    static QString stateLine(const QString& state);
 };

@@ -332,7 +332,7 @@ void TestBurnRun::discBurn()
         return;
     }
     QCOMPARE(highest, 100);
-    QVERIFY(BurnPageDriver::journal().contains("hdiutil burn -device /dev/disk4 -verbose -noverifyburn " + m_Iso));
+    QVERIFY(BurnPageDriver::journal().contains("hdiutil burn -device /dev/disk4 -verbose " + m_Iso));
     QVERIFY2(answerer.lastText().contains(message), qPrintable(answerer.lastText()));
     QCOMPARE(answerer.lastText().startsWith("Burn Failed!"), exitCode != 0);
 }

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 using namespace TestSupport;
 
@@ -137,16 +138,21 @@ void TestBurnStick::isolinuxImageBootsItsOwnMenu()
 void TestBurnStick::discBurnWritesTheImage_data()
 {
     QTest::addColumn<bool>("writable");
-    QTest::newRow("blank disc") << true;
-    QTest::newRow("unwritable drive") << false;
+    QTest::addColumn<QString>("flaw"); // a byte the disc returns changed
+    QTest::newRow("blank disc") << true << QString();
+    QTest::newRow("unwritable drive") << false << QString();
+    QTest::newRow("disc with a changed sector") << true << "100000";
 }
 
 void TestBurnStick::discBurnWritesTheImage()
 {
     QFETCH(bool, writable);
+    QFETCH(QString, flaw);
     const QString iso = BurnImages::windowsLikeImage(freshDir("disc-source"), freshDir("disc-images") + "/disc.iso");
     const QString disc = writable ? freshDir("disc") + "/blank" : freshDir("disc") + "/no such folder/blank";
     qputenv("QUILLMERE_TEST_OPTICAL_DRIVE", disc.toUtf8());
+    qputenv("QUILLMERE_TEST_OPTICAL_FLAW", flaw.toUtf8());
+    auto noFlaw = qScopeGuard([] { qunsetenv("QUILLMERE_TEST_OPTICAL_FLAW"); });
     auto* page = new CBurnDialog(&m_Window);
     QCOMPARE(page->form().dvdlist->count(), 1);
     int highest = 0;
@@ -156,6 +162,12 @@ void TestBurnStick::discBurnWritesTheImage()
     qunsetenv("QUILLMERE_TEST_OPTICAL_DRIVE");
     if (!writable) {
         QVERIFY2(texts.last().startsWith("Burn Failed!"), qPrintable(texts.join(" | ")));
+        return;
+    }
+    if (!flaw.isEmpty()) {
+        QVERIFY2(texts.last().startsWith("Burn Failed!") &&
+                     texts.last().contains("differs from the image at byte 100000 (block 48 of 2048 bytes)"),
+                 qPrintable(texts.join(" | ")));
         return;
     }
     QVERIFY2(texts.last() == "Burning disc successfully.", qPrintable(texts.join(" | ")));

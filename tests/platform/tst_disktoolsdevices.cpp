@@ -142,6 +142,8 @@ private slots:
     void imageMountAndUnmount();
     void makeHybridWritesTheFolder();
     void burnWritesTheStandInDrive();
+    void burnReadsTheDiscBack_data();
+    void burnReadsTheDiscBack();
     void copyDiskSequenceOnTheStandIn();
 
 private:
@@ -519,6 +521,49 @@ void TestDiskToolsDevices::burnWritesTheStandInDrive()
     QVERIFY(refused.status != 0);
     QVERIFY2(refused.err.contains("not an optical drive"), qPrintable(refused.err));
     QVERIFY(tool("hdiutil", {"burn", "-device", drive, "/no/such.iso"}, environment).status != 0);
+}
+
+void TestDiskToolsDevices::burnReadsTheDiscBack_data()
+{
+    QTest::addColumn<QString>("flaw");
+    QTest::addColumn<bool>("verify");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("sound disc") << QString() << true << QString();
+    QTest::newRow("one changed byte in sector 19")
+        << "40000" << true << "differs from the image at byte 40000 (block 19 of 2048 bytes)";
+    QTest::newRow("changed first byte") << "0" << true << "differs from the image at byte 0 (block 0 of 2048 bytes)";
+    // What the read-back catches goes unseen without it.
+    QTest::newRow("flawed, not verified") << "40000" << false << QString();
+}
+
+// The stand-in drive's disc keeps a changed byte after the burn, as a
+// flawed disc returns it: only the read-back after the burn finds it.
+void TestDiskToolsDevices::burnReadsTheDiscBack()
+{
+    QFETCH(QString, flaw);
+    QFETCH(bool, verify);
+    QFETCH(QString, failure);
+    const QString image = "/usr/lib/ipxe/ipxe.iso";
+    if (!QFileInfo::exists(image) || !QFileInfo("/usr/bin/xorriso").isExecutable())
+        QSKIP("needs ipxe and xorriso");
+    const QString drive = freshDir("burn-verify") + "/disc.bin";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUILLMERE_TEST_OPTICAL_DRIVE", drive);
+    if (!flaw.isEmpty())
+        environment.insert("QUILLMERE_TEST_OPTICAL_FLAW", flaw);
+    QStringList arguments{"burn", "-device", drive, "-verbose"};
+    if (!verify)
+        arguments << "-noverifyburn";
+    const Outcome burnt = tool("hdiutil", arguments << image, environment);
+    QCOMPARE(burnt.out.contains("DRStatusStateKey: DRStatusStateVerifying\n"), verify);
+    if (failure.isEmpty()) {
+        QVERIFY2(burnt.status == 0, qPrintable(burnt.out + burnt.err));
+        return;
+    }
+    QVERIFY(burnt.status != 0);
+    QVERIFY2(burnt.err.contains("hdiutil: burn failed - verification failed: " + drive + " " + failure),
+             qPrintable(burnt.err));
+    QVERIFY(!burnt.out.contains("Burn completed successfully"));
 }
 
 void TestDiskToolsDevices::copyDiskSequenceOnTheStandIn()

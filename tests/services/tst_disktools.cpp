@@ -38,10 +38,10 @@ void TestDiskTools::argumentLists_data()
                                << QStringList{"partitionDisk", "/dev/disk2", "1", "MBR", "MS-DOS FAT16", "MY USB", "R"};
     QTest::newRow("drive status") << DiskTools::driveStatus() << "drutil" << QStringList{"status"};
     QTest::newRow("burn") << DiskTools::burn("/images/a b.iso") << "hdiutil"
-                          << QStringList{"burn", "-verbose", "-noverifyburn", "/images/a b.iso"};
+                          << QStringList{"burn", "-verbose", "/images/a b.iso"};
     QTest::newRow("burn to a named drive") << DiskTools::burn("/images/a b.iso", "/dev/disk3") << "hdiutil"
                                            << QStringList{"burn", "-device", "/dev/disk3", "-verbose",
-                                                          "-noverifyburn", "/images/a b.iso"};
+                                                          "/images/a b.iso"};
     QTest::newRow("make hybrid") << DiskTools::makeHybrid("/out/disc copy.iso", "/Volumes/DISC") << "hdiutil"
                                  << QStringList{"makehybrid", "-iso", "-joliet", "-debug", "-ov", "-o",
                                                 "/out/disc copy.iso", "/Volumes/DISC"};
@@ -116,7 +116,7 @@ void TestDiskTools::fakesReceiveWhatTheCallsSay()
     // A command line through the runner.
     RunRecorder::runToEnd(DiskTools::unmountCommand("/Volumes/My Disc", true), {});
     QCOMPARE(hdiutil.calls(), (QList<QStringList>{{"mount", "/images/Win 11.iso"},
-                                                  {"burn", "-verbose", "-noverifyburn", "/images/a b.iso"},
+                                                  {"burn", "-verbose", "/images/a b.iso"},
                                                   {"unmount", "-force", "/Volumes/My Disc"}}));
     // An argument text through Util::callexternapp.
     const DiskTools::ShellCall unmount = DiskTools::unmountDisk("/dev/disk2");

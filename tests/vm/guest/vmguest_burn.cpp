@@ -1,0 +1,134 @@
+// The guest's half of tst_vmburn: run inside the test guest as a normal user
+// (one function per run), it burns through the Burn page onto the real
+// removable USB disk the host plugged in, with the application's disk tools
+// and the real sudo, on the kernel's own vfat and iso9660. The host posts
+// and waits for files in the shared folder (GuestExchange).
+#include "support/TestSupport.h"
+
+#include "burn/CBurnDialog.h"
+#include "services/Util.h"
+#include "shell/Startup.h"
+#include "support/BurnPageDriver.h"
+#include "support/GuestExchange.h"
+#include "widgets/CImageButton.h"
+#include "widgets/CMyComboBox.h"
+#include "widgets/CProgressDialog.h"
+
+#include <QDirIterator>
+#include <QProgressBar>
+#include <QRadioButton>
+
+using namespace TestSupport;
+
+namespace {
+
+const int kListTimeoutMs = 60000;
+
+// Opens the drop-down's list as a user does to see the drives again, until
+// one is listed (or none is, with listed false).
+bool waitForUsbList(CBurnDialog* page, bool listed)
+{
+    return waitUntil([&] {
+        emit page->form().usblist->dropdownclicked();
+        return (page->form().usblist->count() > 0) == listed;
+    }, kListTimeoutMs);
+}
+
+// "RELATIVE PATH SIZE MD5" of every file below folder, sorted.
+QStringList contentOf(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QByteArray bytes = readFile(path);
+        files << QDir(folder).relativeFilePath(path) + " " + QString::number(bytes.size()) + " " +
+                     QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+    }
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class GuestBurn : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void copiesTheImage();
+    void pulledStickFails();
+    void listFollowsThePlug();
+
+private:
+    CBurnDialog* openPage();
+    GuestExchange m_Exchange = GuestExchange::ofThisGuest();
+    QWidget m_Window;
+};
+
+void GuestBurn::initTestCase()
+{
+    QVERIFY2(!m_Exchange.folder().isEmpty(), "run by tst_vmburn in the test guest");
+    Startup::putDiskToolsOnPath(Util::GetCurrentExePath());
+    Startup::chooseAskpass(Util::GetCurrentExePath(), 0);
+    m_Window.resize(860, 580);
+    m_Window.show();
+}
+
+CBurnDialog* GuestBurn::openPage()
+{
+    auto* page = new CBurnDialog(&m_Window);
+    page->form().rusb->setChecked(true);
+    return page;
+}
+
+// The image in the shared folder onto the stick; the content must arrive
+// with its names as they are.
+void GuestBurn::copiesTheImage()
+{
+    CBurnDialog* page = openPage();
+    QVERIFY2(waitForUsbList(page, true), "the stick is not listed");
+    const QStringList texts = BurnPageDriver::clickBurn(page, m_Exchange.path("image.iso"),
+                                                        BurnPageDriver::confirmAndClose());
+    QVERIFY2(texts.last() == "Burning Successfully...", qPrintable(texts.join(" | ")));
+    const QString volume = Util::GetMountPoint(page->form().usblist->currentText() + "s1");
+    QVERIFY2(!volume.isEmpty(), "the stick's volume is not mounted");
+    const QStringList onStick = contentOf(volume);
+    for (const QString& file : contentOf(m_Exchange.path("source")))
+        QVERIFY2(onStick.contains(file), qPrintable(file + " is not on the stick: " + onStick.join(" | ")));
+    // Taken out as a person would after a burn: unmounted first.
+    int exitCode = -1;
+    const QByteArray unmounted = runTool("diskutil", {"unmountDisk", page->form().usblist->currentText()}, &exitCode);
+    QVERIFY2(exitCode == 0, unmounted.constData());
+}
+
+// The host pulls the stick once the copy has begun.
+void GuestBurn::pulledStickFails()
+{
+    CBurnDialog* page = openPage();
+    QVERIFY2(waitForUsbList(page, true), "the stick is not listed");
+    auto* bar = page->progressDialog()->findChild<QProgressBar*>("progressBar");
+    connect(bar, &QProgressBar::valueChanged, this, [this](int value) {
+        if (value > 0 && !QFile::exists(m_Exchange.path("copying")))
+            m_Exchange.post("copying");
+    });
+    const QStringList texts = BurnPageDriver::clickBurn(page, m_Exchange.path("large.iso"),
+                                                        BurnPageDriver::confirmAndClose());
+    QVERIFY2(QFile::exists(m_Exchange.path("copying")), "the copy never began");
+    QVERIFY2(texts.last().startsWith("Burn Failed!"), qPrintable(texts.join(" | ")));
+    QVERIFY(!page->isBurning());
+    QVERIFY(page->form().burn->isEnabled());
+    QVERIFY2(waitForUsbList(page, false), "the pulled stick is still listed");
+}
+
+// Plugged in again while the page is open: the list shows it.
+void GuestBurn::listFollowsThePlug()
+{
+    CBurnDialog* page = openPage();
+    QCOMPARE(page->form().usblist->count(), 0);
+    m_Exchange.post("plug");
+    QVERIFY2(waitForUsbList(page, true), "the plugged stick is not listed");
+}
+
+QUILLMERE_TEST_MAIN(GuestBurn)
+#include "vmguest_burn.moc"

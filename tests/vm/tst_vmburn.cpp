@@ -1,0 +1,120 @@
+// Burn on a real Linux kernel: the Burn page runs in the test guest
+// (tests/vm, GuestMachine) as a normal user with the real sudo, onto a USB
+// stick that QEMU emulates from a file of this test; the guest's half is
+// tests/vm/guest/vmguest_burn.cpp. The stick is then started here in QEMU
+// with SeaBIOS and with OVMF. Skips where no guest can boot.
+// About 3 minutes under TCG.
+#include "support/TestSupport.h"
+
+#include "support/BurnImages.h"
+#include "support/GuestKernel.h"
+#include "support/GuestMachine.h"
+
+#include <QFile>
+
+using namespace TestSupport;
+
+namespace {
+
+const char kGuestProgram[] = "vmguest_burn";
+const qint64 kStickBytes = 256 * 1024 * 1024;
+const int kLargeFileBytes = 96 * 1024 * 1024;
+
+// Names a desktop user's image holds that FAT through FUSE refused.
+const char* const kForeignNames[] = {"Größe ändern/Überblick é.txt", "日本語/ファイル名.txt", "Ελληνικά.txt"};
+
+QString makeImage(const QString& folder, const QString& iso)
+{
+    int exitCode = -1;
+    runTool("mkisofs", {"-quiet", "-input-charset", "utf-8", "-J", "-R", "-o", iso, folder}, &exitCode);
+    return exitCode == 0 ? iso : QString();
+}
+
+QString blankStick(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.resize(kStickBytes) ? path : QString();
+}
+
+} // namespace
+
+class TestVmBurn : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void copiesAnImageWithForeignNamesThatBoots();
+    void stickPulledDuringTheCopy();
+    void listFollowsThePluggedStick();
+
+private:
+    std::unique_ptr<GuestMachine> m_Guest;
+    QString m_Stick;
+};
+
+void TestVmBurn::initTestCase()
+{
+    const QString missing = GuestKernel::missingReason();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    m_Guest = std::make_unique<GuestMachine>();
+    const GuestExchange& exchange = m_Guest->exchange();
+    // The host's own copy of the content goes to the guest with the image.
+    const QString source = exchange.path("source");
+    for (const char* name : kForeignNames)
+        writeFile(source + "/" + QString::fromUtf8(name), QByteArray(name) + "\n");
+    QVERIFY(!BurnImages::windowsLikeImage(source, freshDir("unused") + "/windows.iso", true).isEmpty());
+    QVERIFY(!makeImage(source, exchange.path("image.iso")).isEmpty());
+    const QString large = freshDir("large");
+    writeFile(large + "/sources/install.wim", QByteArray(kLargeFileBytes, 'w'));
+    QVERIFY(!makeImage(large, exchange.path("large.iso")).isEmpty());
+    m_Stick = blankStick(freshDir("stick") + "/stick.img");
+    QVERIFY(!m_Stick.isEmpty());
+    QVERIFY2(m_Guest->boot(), qPrintable(m_Guest->error()));
+}
+
+void TestVmBurn::copiesAnImageWithForeignNamesThatBoots()
+{
+    QVERIFY2(m_Guest->plugStick(m_Stick), qPrintable(m_Guest->error()));
+    const GuestMachine::Result result = m_Guest->runTest(kGuestProgram, "copiesTheImage");
+    QVERIFY(m_Guest->passed(result));
+    // Into another computer: the guest lets go of the file.
+    QVERIFY2(m_Guest->pullStick(), qPrintable(m_Guest->error()));
+    const QString missing = BurnImages::qemuMissing(true);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QString serial;
+    QVERIFY2(BurnImages::bootShows(m_Stick, BurnImages::kBootMarker, false, 60000, &serial),
+             qPrintable(serial.right(400)));
+    QVERIFY2(BurnImages::bootShows(m_Stick, "iPXE initialising devices", true, 120000, &serial),
+             qPrintable(serial.right(400)));
+}
+
+void TestVmBurn::stickPulledDuringTheCopy()
+{
+    QVERIFY2(m_Guest->plugStick(m_Stick), qPrintable(m_Guest->error()));
+    const int test = m_Guest->startTest(kGuestProgram, "pulledStickFails");
+    if (!m_Guest->exchange().waitFor("copying", 180000)) {
+        m_Guest->passed(m_Guest->wait(test, 0)); // says what the guest saw
+        QFAIL("the copy did not begin");
+    }
+    QVERIFY2(m_Guest->pullStick(), qPrintable(m_Guest->error()));
+    const GuestMachine::Result result = m_Guest->wait(test, 180000);
+    QVERIFY(m_Guest->passed(result));
+}
+
+void TestVmBurn::listFollowsThePluggedStick()
+{
+    QVERIFY2(m_Guest->pullStick(), qPrintable(m_Guest->error()));
+    const int test = m_Guest->startTest(kGuestProgram, "listFollowsThePlug");
+    if (!m_Guest->exchange().waitFor("plug", 120000)) {
+        m_Guest->passed(m_Guest->wait(test, 0));
+        QFAIL("the page did not ask for the stick");
+    }
+    QVERIFY2(m_Guest->plugStick(blankStick(freshDir("second-stick") + "/stick.img")), qPrintable(m_Guest->error()));
+    const GuestMachine::Result result = m_Guest->wait(test, 120000);
+    QVERIFY(m_Guest->passed(result));
+}
+
+QUILLMERE_TEST_MAIN(TestVmBurn)
+#include "tst_vmburn.moc"

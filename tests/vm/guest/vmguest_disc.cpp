@@ -1,0 +1,145 @@
+// The guest's half of tst_vmdisc: run inside the test guest as a normal user
+// (one function per run), it mounts images and discs with the application's
+// disk tools on the kernel's own iso9660, copies the disc of the emulated
+// optical drive through the Copy Disk page and tries a disc burn onto that
+// drive. The images lie in the folder the host shares (GuestExchange).
+#include "support/TestSupport.h"
+
+#include "burn/CBurnDialog.h"
+#include "copydisk/CPage5.h"
+#include "services/Util.h"
+#include "shell/Startup.h"
+#include "support/BurnPageDriver.h"
+#include "support/CopyDiskPageDriver.h"
+#include "support/GuestExchange.h"
+#include "widgets/CMyComboBox.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QRadioButton>
+
+using namespace TestSupport;
+
+namespace {
+
+const char kDrive[] = "/dev/sr0";
+const char kDiscMountPoint[] = "/media/tester/MY_DISC";
+
+QString tool(const QString& name)
+{
+    return Util::GetCurrentExePath() + "/disktools/" + name;
+}
+
+// The file system type the mount table names for a mount point.
+QString mountedType(const QString& mountPoint)
+{
+    const QByteArray escaped = QFile::encodeName(mountPoint).replace(" ", "\\040");
+    for (const QByteArray& line : readFile("/proc/self/mounts").split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() > 2 && fields[1] == escaped)
+            return QString::fromUtf8(fields[2]);
+    }
+    return QString();
+}
+
+// Mounts an image with the application's hdiutil, run by the user or
+// through sudo as from a terminal; its mount point.
+QString mount(const QString& image, bool throughSudo)
+{
+    int status = -1;
+    const QStringList command{tool("hdiutil"), "mount", image};
+    const QString output = QString::fromUtf8(throughSudo ? runTool("sudo", QStringList{"-n"} + command, &status)
+                                                         : runTool(command[0], command.mid(1), &status));
+    if (status != 0)
+        qWarning("hdiutil mount %s: %s", qPrintable(image), qPrintable(output));
+    return status == 0 ? output.section('\t', 2).trimmed() : QString();
+}
+
+} // namespace
+
+class GuestDisc : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void mountsTheImageWithTheKernel_data();
+    void mountsTheImageWithTheKernel();
+    void copiesTheDisc();
+    void discBurnOntoTheDrive();
+
+private:
+    GuestExchange m_Exchange = GuestExchange::ofThisGuest();
+    QWidget m_Window;
+};
+
+void GuestDisc::initTestCase()
+{
+    QVERIFY2(!m_Exchange.folder().isEmpty(), "run by tst_vmdisc in the test guest");
+    Startup::putDiskToolsOnPath(Util::GetCurrentExePath());
+    Startup::chooseAskpass(Util::GetCurrentExePath(), 0);
+    m_Window.resize(860, 580);
+    m_Window.show();
+}
+
+void GuestDisc::mountsTheImageWithTheKernel_data()
+{
+    QTest::addColumn<bool>("throughSudo");
+    QTest::newRow("by the user") << false;
+    QTest::newRow("through sudo") << true;
+}
+
+// Where this machine falls back to FUSE, the guest's kernel mounts the
+// image itself, and every name and byte reads back as it was.
+void GuestDisc::mountsTheImageWithTheKernel()
+{
+    QFETCH(bool, throughSudo);
+    const QString mountPoint = mount(m_Exchange.path("disc.iso"), throughSudo);
+    QVERIFY(!mountPoint.isEmpty());
+    QCOMPARE(mountedType(mountPoint), QString("iso9660"));
+    const QString source = m_Exchange.path("source");
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    int files = 0;
+    while (it.hasNext()) {
+        const QString relative = QDir(source).relativeFilePath(it.next());
+        QVERIFY2(readFile(mountPoint + "/" + relative) == readFile(it.filePath()), qPrintable(relative));
+        ++files;
+    }
+    QVERIFY(files > 2);
+    int status = -1;
+    const QStringList unmount{tool("hdiutil"), "unmount", mountPoint};
+    throughSudo ? runTool("sudo", QStringList{"-n"} + unmount, &status) : runTool(unmount[0], unmount.mid(1), &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(mountedType(mountPoint), QString());
+}
+
+// The disc in the drive (the host mounted it where a desktop does) copied
+// to an image.
+void GuestDisc::copiesTheDisc()
+{
+    QCOMPARE(mountedType(kDiscMountPoint), QString("iso9660"));
+    CopyDiskPageDriver driver(CopyDiskPageDriver::Tools::RealTools);
+    CPage5* page = driver.openPage();
+    page->form().dvdlist->setCurrentIndex(page->form().dvdlist->findData(kDrive));
+    QVERIFY2(page->form().dvdlist->currentIndex() >= 0, runTool(tool("drutil"), {"status"}).constData());
+    const QString output = freshDir("copies") + "/disc copy.iso";
+    QCOMPARE(driver.copy(page, output, {ModalAnswerer::clickButton("btnok")}),
+             QStringList{"Copy CD/DVD successfully!"});
+    QCOMPARE(CopyDiskPageDriver::imageContent(output), CopyDiskPageDriver::imageContent(m_Exchange.path("disc.iso")));
+}
+
+// QEMU's optical drive reads discs and never writes them: the burn must
+// end as a failure, never as a success.
+void GuestDisc::discBurnOntoTheDrive()
+{
+    auto* page = new CBurnDialog(&m_Window);
+    page->form().rdvd->setChecked(true);
+    QVERIFY2(page->form().dvdlist->count() > 0, runTool(tool("drutil"), {"status"}).constData());
+    const QStringList texts =
+        BurnPageDriver::clickBurn(page, m_Exchange.path("disc.iso"), {ModalAnswerer::clickButton("btnok")});
+    qInfo("The page said: %s", qPrintable(texts.join(" | ")));
+    QVERIFY2(!texts.isEmpty() && texts.last() != "Burning disc successfully.", qPrintable(texts.join(" | ")));
+    QVERIFY(!page->isBurning());
+}
+
+QUILLMERE_TEST_MAIN(GuestDisc)
+#include "vmguest_disc.moc"

@@ -20,7 +20,9 @@ const int kMakeTimeoutMs = 15 * 60 * 1000;
 // here (an MSR assertion, or silence) shows nothing at all.
 const int kKvmProbeMs = 10000;
 const QStringList kKvm{"-accel", "kvm", "-cpu", "host"};
-const QStringList kTcg{"-accel", "tcg,thread=multi"};
+// Emulation of the newest processor TCG knows: the guest's programs take
+// their faster paths (tst_vmdisc 108 s against 114 to 147 s).
+const QStringList kTcg{"-accel", "tcg,thread=multi", "-cpu", "max"};
 
 QString make()
 {

@@ -116,7 +116,9 @@ bool GuestMachine::boot()
     writeConfiguration();
     QFile::remove(m_ConsoleLog);
     m_Started.start();
-    m_Qemu.start("qemu-system-x86_64", qemuArguments());
+    // The emulator dies with the test program: a test that aborts (a
+    // timeout, a crash) must not leave a guest running on the machine.
+    m_Qemu.start("setpriv", QStringList{"--pdeathsig", "KILL", "--", "qemu-system-x86_64"} + qemuArguments());
     if (!m_Qemu.waitForStarted(10000))
         return fail("QEMU did not start: " + m_Qemu.errorString());
     if (!m_Qmp.open(kQmpTimeoutMs))

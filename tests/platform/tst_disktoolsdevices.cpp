@@ -174,8 +174,9 @@ void TestDiskToolsDevices::discoveryListsTheStandInOnly()
     QCOMPARE(discovered(QProcessEnvironment::systemEnvironment()), QStringList());
     const QString list = tool("diskutil", {"list"}, stick.usbEnvironment()).out;
     QVERIFY(list.contains(other.device() + " (disk image):"));
-    QVERIFY(list.contains(QRegularExpression(" +1: +DOS_FAT_32 QMLISTED +\\d+\\.\\d MB +" +
-                                             QFileInfo(stick.partition(1)).fileName())));
+    QVERIFY2(list.contains(QRegularExpression(" +1: +DOS_FAT_32 QMLISTED +\\d+\\.\\d MB +" +
+                                              QFileInfo(stick.partition(1)).fileName())),
+             qPrintable(list));
 }
 
 void TestDiskToolsDevices::partitionAndMakeBootable_data()

@@ -15,6 +15,10 @@ namespace {
 
 const char kGuestProgram[] = "vmguest_disc";
 const char kDiscMountPoint[] = "/media/tester/MY_DISC";
+// A drive whose tray has just closed answers its first reads with "medium
+// changed"; a desktop mounts once the drive reads, so wait for that.
+const char kWaitForMedium[] = "for try in $(seq 30); do dd if=/dev/sr0 of=/dev/null bs=2048 skip=16 count=1 "
+                              "2>/dev/null && break; sleep 1; done\n";
 const char* const kNames[] = {"Größe ändern/Überblick é.txt", "日本語/ファイル名.txt", "setup/data.bin"};
 
 } // namespace
@@ -57,8 +61,8 @@ void TestVmDisc::mountsAnImageWithTheKernel()
 // The desktop mounts a disc when it comes (udisks2); the guest's root does.
 void TestVmDisc::copiesTheDiscInTheDrive()
 {
-    QVERIFY(m_Guest->passed(m_Guest->run(QString("udevadm settle\nmkdir -p %1\nmount -t iso9660 -o ro /dev/sr0 %1\n")
-                                             .arg(kDiscMountPoint))));
+    QVERIFY(m_Guest->passed(m_Guest->run(QString("udevadm settle\n%1mkdir -p %2\nmount -t iso9660 -o ro /dev/sr0 %2\n")
+                                             .arg(kWaitForMedium, kDiscMountPoint))));
     const GuestMachine::Result copied = m_Guest->runTest(kGuestProgram, "copiesTheDisc");
     QVERIFY(m_Guest->passed(m_Guest->run(QString("umount %1\n").arg(kDiscMountPoint))));
     QVERIFY(m_Guest->passed(copied));

@@ -27,7 +27,7 @@ public:
 
     // Whether the device is a removable USB disk that is not an optical
     // drive ("diskutil info"); size, when given, receives its byte count.
-    bool CheckDiskIsUSB(QString device, qint64* size = nullptr);
+    bool CheckDiskIsUSB(QString device, qint64* size = nullptr, QString* identity = nullptr);
 
     // The display text of the optical entry current before the last
     // rebuild, on any page.
@@ -55,7 +55,10 @@ public slots:
     void onUSBBurnOutput(QString line);
     void onUSBFinished();
     void updateUI();
-    void getParameterlist(QStringList& qstrlist, QString usbdrive, QString mntpoint);
+    // identity: the drive's "Disk Identity:" as listed, handed to the
+    // boot step so that it writes that disk only.
+    void getParameterlist(QStringList& qstrlist, QString usbdrive, QString mntpoint,
+                          const QString& identity = QString());
 
 signals:
     // A burn has ended and its closing message has been answered.
@@ -97,6 +100,7 @@ private:
     CRunCommandThread* m_WimThread = nullptr;
     DriveListParser::StatusState m_DriveStatus;
     QHash<QString, qint64> m_ListedUsb; // device -> size when listed
+    QHash<QString, QString> m_ListedIdentity; // device -> "Disk Identity:" when listed
     bool m_Refreshing = false;
     bool m_Burning = false;
     QString m_FailedStep;

@@ -44,6 +44,7 @@ void CBurnDialog::rebuildUsbList()
 {
     m_Form.usblist->clear();
     m_ListedUsb.clear();
+    m_ListedIdentity.clear();
     runListing(DiskTools::listCommand(), {}, &CBurnDialog::onUSBLineOutput);
 }
 
@@ -66,18 +67,22 @@ void CBurnDialog::onUSBLineOutput(QString line)
     if (device.isEmpty())
         return;
     qint64 size = 0;
-    if (!CheckDiskIsUSB(device, &size))
+    QString identity;
+    if (!CheckDiskIsUSB(device, &size, &identity))
         return;
     m_ListedUsb.insert(device, size);
+    m_ListedIdentity.insert(device, identity);
     m_Form.usblist->addItem(device);
 }
 
-bool CBurnDialog::CheckDiskIsUSB(QString device, qint64* size)
+bool CBurnDialog::CheckDiskIsUSB(QString device, qint64* size, QString* identity)
 {
     const QString info = Util::DiskInfo(device);
     qDebug() << info;
     if (size)
         *size = DiskInfoParser::diskSize(info);
+    if (identity)
+        *identity = DiskInfoParser::diskIdentity(info);
     return DiskInfoParser::isRemovableUsb(info);
 }
 

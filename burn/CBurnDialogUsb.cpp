@@ -58,6 +58,7 @@ void CBurnDialog::burnUsb(UsbBurnJob& job)
 bool CBurnDialog::checkUsbTarget(UsbBurnJob& job)
 {
     job.drive = m_Form.usblist->currentText();
+    job.identity = m_ListedIdentity.value(job.drive);
     if (job.drive.isEmpty()) {
         BurnNotice::show(this, ":/nwu/insert_usb", tr("Please insert your USB drive to computer"));
         return false;
@@ -88,13 +89,15 @@ bool CBurnDialog::checkUsbTarget(UsbBurnJob& job)
 }
 
 // Just before erasing: the device must still be the removable USB disk of
-// the size it had when the list offered it.
+// the size (and, where the tools say it, the identity) it had when the
+// list offered it. The tools check the identity again as they write.
 bool CBurnDialog::isStillListedDrive(const QString& drive)
 {
     if (!m_ListedUsb.contains(drive))
         return false;
     const QString info = Util::DiskInfo(drive);
-    return DiskInfoParser::isRemovableUsb(info) && DiskInfoParser::diskSize(info) == m_ListedUsb.value(drive);
+    return DiskInfoParser::isRemovableUsb(info) && DiskInfoParser::diskSize(info) == m_ListedUsb.value(drive) &&
+           DiskInfoParser::diskIdentity(info) == m_ListedIdentity.value(drive);
 }
 
 bool CBurnDialog::runUsbSteps(UsbBurnJob& job)
@@ -131,7 +134,7 @@ void CBurnDialog::syncDisks()
 
 bool CBurnDialog::partition(const UsbBurnJob& job)
 {
-    const DiskTools::ToolCall call = DiskTools::partitionDisk(job.drive, job.personality, job.volume);
+    const DiskTools::ToolCall call = DiskTools::partitionDisk(job.drive, job.personality, job.volume, job.identity);
     auto* runner = new CRunCommandThread(this);
     ToolStep step(runner);
     const RunResult result = step.run(call.program, call.args);
@@ -152,7 +155,7 @@ bool CBurnDialog::findVolume(UsbBurnJob& job)
 
 bool CBurnDialog::unmountDrive(const UsbBurnJob& job)
 {
-    const DiskTools::ShellCall call = DiskTools::unmountDisk(job.drive);
+    const DiskTools::ShellCall call = DiskTools::unmountDisk(job.drive, job.identity);
     int exitCode = -1;
     const QString output = Util::callexternapp(call.program, call.arguments, &exitCode);
     if (exitCode != 0)
@@ -163,7 +166,7 @@ bool CBurnDialog::unmountDrive(const UsbBurnJob& job)
 bool CBurnDialog::makeBootable(const UsbBurnJob& job)
 {
     QStringList args;
-    getParameterlist(args, job.drive, job.mountPoint);
+    getParameterlist(args, job.drive, job.mountPoint, job.identity);
     // The shell writes the log anew; a link planted in its place goes first.
     QFile::remove(BootStep::logPath());
     auto* runner = new CRunCommandThread(this);
@@ -247,7 +250,7 @@ void CBurnDialog::onUSBBurnOutput(QString line)
     m_ProgressDialog->SetText(text);
 }
 
-void CBurnDialog::getParameterlist(QStringList& qstrlist, QString usbdrive, QString mntpoint)
+void CBurnDialog::getParameterlist(QStringList& qstrlist, QString usbdrive, QString mntpoint, const QString& identity)
 {
     const QString folder = BootStep::translationsFolder();
     const QDir translations(folder);
@@ -259,7 +262,7 @@ void CBurnDialog::getParameterlist(QStringList& qstrlist, QString usbdrive, QStr
     auto append = [&](const QString& file) {
         qstrlist << "-c"
                  << BootStep::command(translations.absoluteFilePath(file), BootStep::scriptPath(), usbdrive,
-                                      mntpoint, BootStep::logPath());
+                                      mntpoint, BootStep::logPath(), identity);
     };
     if (translations.exists(askpass)) {
         append(askpass);

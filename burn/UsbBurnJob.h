@@ -11,6 +11,7 @@ struct UsbBurnJob
     qint64 isoSize = 0;
     const MountedImage* image = nullptr;
     QString drive;       // whole-disk device, e.g. /dev/disk2
+    QString identity;    // the drive's "Disk Identity:" when it was listed (Linux)
     QString personality; // file system for partitionDisk
     QString volume;      // volume name
     QString mountPoint;  // of the drive's first partition once formatted

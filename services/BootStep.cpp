@@ -27,11 +27,12 @@ QString BootStep::shellQuoted(const QString& text)
 }
 
 QString BootStep::command(const QString& askpass, const QString& script, const QString& device,
-                          const QString& mountPoint, const QString& log)
+                          const QString& mountPoint, const QString& log, const QString& identity)
 {
+    const QString checked = identity.isEmpty() ? QString() : " " + shellQuoted(identity);
     // One arg() call: a value holding "%2" is not taken for a placeholder.
-    return QString("SUDO_ASKPASS=%1 sudo --askpass %2 %3 %4 > %5 2>&1")
-        .arg(shellQuoted(askpass), shellQuoted(script), shellQuoted(device), shellQuoted(mountPoint),
+    return QString("SUDO_ASKPASS=%1 sudo --askpass %2 %3 %4%5 > %6 2>&1")
+        .arg(shellQuoted(askpass), shellQuoted(script), shellQuoted(device), shellQuoted(mountPoint), checked,
              shellQuoted(log));
 }
 

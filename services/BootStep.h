@@ -16,9 +16,10 @@ public:
 
     // The command for "/bin/bash -c". Every value stands quoted for the
     // shell, so that blanks, quotes, ";" or "$" in a mount point (it
-    // carries the volume label) reach the script as one argument.
+    // carries the volume label) reach the script as one argument. The
+    // disk's identity as listed, when known, is the script's third argument.
     static QString command(const QString& askpass, const QString& script, const QString& device,
-                           const QString& mountPoint, const QString& log);
+                           const QString& mountPoint, const QString& log, const QString& identity = QString());
     // One word for the shell: the text in single quotes, each of its own
     // single quotes written as '\''.
     static QString shellQuoted(const QString& text);

@@ -35,6 +35,16 @@ QString DiskInfoParser::mountPoint(const QString& info)
     return QString();
 }
 
+QString DiskInfoParser::diskIdentity(const QString& info)
+{
+    for (const QString& line : info.split('\n')) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith("Disk Identity:"))
+            return trimmed.mid(int(qstrlen("Disk Identity:"))).trimmed();
+    }
+    return QString();
+}
+
 bool DiskInfoParser::isOptical(const QString& info)
 {
     return info.contains("Optical Drive Type:");

@@ -13,6 +13,10 @@ public:
     static qint64 diskSize(const QString& info);
     // The path of the "Mount Point:" line, empty when the device has none.
     static QString mountPoint(const QString& info);
+    // The "Disk Identity:" value (the Linux disk tools print it for a
+    // whole disk): what the writing steps take to be sure they write the
+    // disk that was listed. Empty when there is none.
+    static QString diskIdentity(const QString& info);
 
     // An "Optical Drive Type:" line anywhere.
     static bool isOptical(const QString& info);

@@ -37,9 +37,12 @@ QString DiskTools::unmountCommand(const QString& mountPoint, bool force)
 }
 
 DiskTools::ToolCall DiskTools::partitionDisk(const QString& device, const QString& personality,
-                                             const QString& volumeName)
+                                             const QString& volumeName, const QString& identity)
 {
-    return {"diskutil", {"partitionDisk", device, "1", "MBR", personality, volumeName, "R"}};
+    QStringList args{"partitionDisk"};
+    if (!identity.isEmpty())
+        args << "-identity" << identity;
+    return {"diskutil", args << device << "1" << "MBR" << personality << volumeName << "R"};
 }
 
 DiskTools::ToolCall DiskTools::driveStatus()
@@ -71,9 +74,10 @@ DiskTools::ToolCall DiskTools::mountTable()
     return {"mount", {}};
 }
 
-DiskTools::ShellCall DiskTools::unmountDisk(const QString& device)
+DiskTools::ShellCall DiskTools::unmountDisk(const QString& device, const QString& identity)
 {
-    return {"diskutil", "unmountDisk " + commandLineArgument(device)};
+    const QString checked = identity.isEmpty() ? QString() : "-identity " + commandLineArgument(identity) + " ";
+    return {"diskutil", "unmountDisk " + checked + commandLineArgument(device)};
 }
 
 DiskTools::ShellCall DiskTools::sync()

@@ -36,7 +36,10 @@ public:
     static QString unmountCommand(const QString& mountPoint, bool force); // hdiutil unmount [-force] POINT
 
     // Argument lists.
-    static ToolCall partitionDisk(const QString& device, const QString& personality, const QString& volumeName);
+    // With identity (the "Disk Identity:" of the listing) the tool writes
+    // only the disk that was listed: "partitionDisk -identity ID DEVICE ...".
+    static ToolCall partitionDisk(const QString& device, const QString& personality, const QString& volumeName,
+                                  const QString& identity = QString());
     static ToolCall driveStatus();                                 // drutil status
     // hdiutil burn [-device DEVICE] -verbose IMAGE: the drive is named
     // whenever it is known. The tool reads the disc back and compares it
@@ -47,7 +50,7 @@ public:
     static ToolCall mountTable();                                  // mount, collected at the end
 
     // Short calls through Util::callexternapp.
-    static ShellCall unmountDisk(const QString& device);
+    static ShellCall unmountDisk(const QString& device, const QString& identity = QString());
     static ShellCall sync();
 
     // One argument of a command line: unchanged when it needs no quotes,

@@ -25,6 +25,7 @@ struct BlockDevice
     QString tableType; // dos, gpt
     QString partType;  // 0xc, or a GUID
     QStringList mountPoints;
+    QString identity; // a whole disk's DiskIdentity token; empty for others
     QVector<BlockDevice> children;
 
     bool isPartition() const { return type == "part"; }

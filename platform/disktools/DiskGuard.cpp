@@ -1,5 +1,7 @@
 #include "platform/disktools/DiskGuard.h"
 
+#include "platform/disktools/DeviceNode.h"
+
 namespace {
 
 const BlockDevice* refuse(QString* refusal, const QString& reason)
@@ -13,8 +15,8 @@ const BlockDevice* refuse(QString* refusal, const QString& reason)
 
 const BlockDevice* DiskGuard::changeableDisk(const DiskInventory& inventory, const QString& path, QString* refusal)
 {
-    if (!path.startsWith("/dev/"))
-        return refuse(refusal, path + " is not a device under /dev");
+    if (!DeviceNode::isPlainName(path))
+        return refuse(refusal, path + " is not a device under /dev named /dev/NAME");
     const BlockDevice* disk = inventory.resolve(path);
     if (!disk)
         return refuse(refusal, "no disk " + path);
@@ -37,8 +39,8 @@ const BlockDevice* DiskGuard::changeableDisk(const DiskInventory& inventory, con
 const BlockDevice* DiskGuard::changeablePartition(const DiskInventory& inventory, const QString& path,
                                                   QString* refusal)
 {
-    if (!path.startsWith("/dev/"))
-        return refuse(refusal, path + " is not a device under /dev");
+    if (!DeviceNode::isPlainName(path))
+        return refuse(refusal, path + " is not a device under /dev named /dev/NAME");
     const BlockDevice* partition = inventory.resolve(path);
     if (!partition)
         return refuse(refusal, "no partition " + path);

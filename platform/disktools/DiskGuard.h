@@ -7,7 +7,8 @@
 // What the tools may erase, partition, mount or unmount, whatever the caller
 // passes: only a whole disk that they list as external, that holds no
 // mounted system folder or swap, and that is not read-only; and the
-// partitions of such a disk. Never a path outside /dev.
+// partitions of such a disk. Never a path that is not /dev/NAME itself
+// (no link, no "..": the name is taken as the kernel's, never resolved).
 class DiskGuard
 {
 public:

@@ -84,6 +84,10 @@ QString DiskInfoFormatter::format(const DiskInventory& inventory, const BlockDev
     text += line("Read-Only Media", yesNo(disk->readOnly || device.readOnly)) + "\n";
     text += line("Device Location", traits.place == DiskPlace::External ? "External" : "Internal");
     text += line("Removable Media", traits.removable ? "Removable" : "Fixed");
+    // Not in the other system's output: what a writing verb takes as
+    // -identity to be sure it writes the disk that was listed.
+    if (&device == disk && !disk->identity.isEmpty())
+        text += "\n" + line("Disk Identity", disk->identity);
     if (disk->isOptical())
         text += "\n" + line("Optical Drive Type", opticalTypes.isEmpty() ? QString("CD-ROM") : opticalTypes);
     return text;

@@ -88,6 +88,14 @@ QStringList DiskInventory::mountPointsOf(const BlockDevice& device) const
 QVector<MountEntry> DiskInventory::mountsBelow(const BlockDevice& device) const
 {
     QVector<MountEntry> result;
+    // A volume mounted through FUSE names its partition; the partition may
+    // have left the kernel's list while the volume is still mounted.
+    const QRegularExpression partitionOf(
+        "^" + QRegularExpression::escape(device.partitionPath(1).chopped(1)) + "[0-9]+$");
+    for (const MountEntry& entry : m_Mounts) {
+        if (!device.isPartition() && entry.isFuse() && partitionOf.match(entry.source).hasMatch())
+            result << entry;
+    }
     for (const BlockDevice* below : device.selfAndBelow()) {
         const QStringList points = mountPointsOf(*below);
         for (const MountEntry& entry : m_Mounts) {

@@ -1,5 +1,6 @@
 #include "platform/disktools/DiskutilTool.h"
 
+#include "platform/disktools/ChosenDisk.h"
 #include "platform/disktools/Console.h"
 #include "platform/disktools/DiskGuard.h"
 #include "platform/disktools/DiskInfoFormatter.h"
@@ -12,6 +13,8 @@
 #include "platform/disktools/SystemState.h"
 #include "platform/disktools/VolumeMounter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -35,13 +38,63 @@ int refuse(const QString& reason)
 
 int usage()
 {
-    return refuse("usage: diskutil list [DEVICE] | info DEVICE | partitionDisk DEVICE 1 MBR FORMAT NAME R | "
-                  "unmountDisk [force] DEVICE | mount [-mountPoint FOLDER] PARTITION | unmount [force] PARTITION");
+    return refuse("usage: diskutil list [DEVICE] | info DEVICE | "
+                  "partitionDisk [-identity ID] DEVICE 1 MBR FORMAT NAME R | "
+                  "unmountDisk [-identity ID] [force] DEVICE | mount [-mountPoint FOLDER] PARTITION | "
+                  "unmount [force] PARTITION");
 }
 
 int asAdministrator(const QString& verb, const QStringList& arguments)
 {
     return Privileges::rerunAsAdministrator(kTool, QStringList{verb} + arguments);
+}
+
+// A device as a writing verb takes it: "sdb" means /dev/sdb; any other
+// path is taken as it is (never resolved), and refused unless it is /dev/NAME.
+QString named(const QString& word)
+{
+    return word.startsWith('/') ? word : "/dev/" + word;
+}
+
+// Takes a leading "-identity TOKEN" (the disk as it was listed, see
+// DiskIdentity) off the words. Without it the disk is taken as it is now.
+bool takeIdentity(QStringList& words, QString* token)
+{
+    if (words.value(0) != "-identity")
+        return true;
+    if (words.size() < 2)
+        return false;
+    *token = words[1];
+    words = words.mid(2);
+    return true;
+}
+
+// The identity the disk must have: the one given, or the one it has now.
+bool expectedIdentity(const QString& token, const BlockDevice& disk, DiskIdentity* identity, QString* refusal)
+{
+    if (token.isEmpty()) {
+        *identity = DiskIdentity::ofKernelDevice(disk.kernelName);
+        if (!identity->isValid())
+            *refusal = "the kernel does not describe " + disk.path;
+        return identity->isValid();
+    }
+    if (!DiskIdentity::fromToken(token, identity)) {
+        *refusal = "the identity " + token + " is not one that diskutil info prints";
+        return false;
+    }
+    const DiskIdentity now = DiskIdentity::ofKernelDevice(disk.kernelName);
+    if (now != *identity) {
+        *refusal = disk.path + " is not the drive that was listed: " + now.differenceFrom(*identity);
+        return false;
+    }
+    return true;
+}
+
+// The partition's number on its disk, as the kernel counts it.
+int partitionNumber(const BlockDevice& partition)
+{
+    QFile number("/sys/class/block/" + partition.kernelName + "/partition");
+    return number.open(QIODevice::ReadOnly) ? number.readAll().trimmed().toInt() : 0;
 }
 
 } // namespace
@@ -94,8 +147,11 @@ int DiskutilTool::info(const QStringList& arguments)
 
 int DiskutilTool::partitionDisk(const QStringList& arguments)
 {
-    // DEVICE [COUNT] SCHEME FORMAT NAME SIZE
+    // [-identity ID] DEVICE [COUNT] SCHEME FORMAT NAME SIZE
     QStringList words = arguments;
+    QString token;
+    if (!takeIdentity(words, &token))
+        return usage();
     if (words.size() == 6) {
         if (words[1] != "1")
             return refuse("only one partition is made here, not " + words[1]);
@@ -113,27 +169,32 @@ int DiskutilTool::partitionDisk(const QStringList& arguments)
         return refuse("the one partition takes the whole disk (R), not " + words[4]);
     QString refusal;
     const DiskInventory inventory = SystemState::read();
-    const BlockDevice* disk = DiskGuard::changeableDisk(inventory, SystemState::devicePath(words[0]), &refusal);
-    if (!disk)
+    const BlockDevice* disk = DiskGuard::changeableDisk(inventory, named(words[0]), &refusal);
+    DiskIdentity identity;
+    if (!disk || !expectedIdentity(token, *disk, &identity, &refusal))
         return refuse("will not partition: " + refusal);
     if (!Privileges::isAdministrator())
         return asAdministrator("partitionDisk", arguments);
     const QString label = FatLabel::from(words[3]);
     if (label != words[3])
         Console::out("The name " + words[3] + " is written as the FAT label " + label + "\n");
-    return Partitioner::run(*disk, fat, label) ? 0 : 1;
+    return Partitioner::run(*disk, identity, fat, label) ? 0 : 1;
 }
 
 int DiskutilTool::unmountDisk(const QStringList& arguments)
 {
     QStringList words = arguments;
+    QString token;
+    if (!takeIdentity(words, &token))
+        return usage();
     const bool force = takeForce(words);
     if (words.size() != 1)
         return usage();
     QString refusal;
     const DiskInventory inventory = SystemState::read();
-    const BlockDevice* disk = DiskGuard::changeableDisk(inventory, SystemState::devicePath(words[0]), &refusal);
-    if (!disk)
+    const BlockDevice* disk = DiskGuard::changeableDisk(inventory, named(words[0]), &refusal);
+    DiskIdentity identity;
+    if (!disk || !expectedIdentity(token, *disk, &identity, &refusal))
         return refuse("will not unmount: " + refusal);
     if (!Privileges::isAdministrator())
         return asAdministrator("unmountDisk", arguments);
@@ -152,7 +213,7 @@ int DiskutilTool::mount(const QStringList& arguments)
     QString refusal;
     const DiskInventory inventory = SystemState::read();
     const BlockDevice* partition =
-        DiskGuard::changeablePartition(inventory, SystemState::devicePath(options.operands.first()), &refusal);
+        DiskGuard::changeablePartition(inventory, named(options.operands.first()), &refusal);
     if (!partition)
         return refuse("will not mount: " + refusal);
     const QStringList mounted = inventory.mountPointsOf(*partition);
@@ -171,9 +232,19 @@ int DiskutilTool::mount(const QStringList& arguments)
         mountPoint.clear();
     if (mountPoint.isEmpty())
         return refuse("Volume on " + partition->kernelName + " failed to mount: " + error);
-    const VolumeMounter::Result result = VolumeMounter::mountFat(*partition, *inventory.wholeDiskOf(*partition), mountPoint);
-    if (!result.ok)
+    const BlockDevice* disk = inventory.wholeDiskOf(*partition);
+    ChosenDisk chosen;
+    VolumeMounter::Result result;
+    if (!chosen.open(disk->path, DiskIdentity::ofKernelDevice(disk->kernelName), ChosenDisk::Hold::Shared,
+                     &result.error))
+        result.ok = false;
+    else
+        result = VolumeMounter::mountFat(chosen, partitionNumber(*partition), mountPoint);
+    if (!result.ok) {
+        if (options.values.value("-mountPoint").isEmpty())
+            QDir().rmdir(mountPoint);
         return refuse("Volume on " + partition->kernelName + " failed to mount: " + result.error);
+    }
     Console::out("Volume " + partition->label + " on " + partition->kernelName + " mounted at " + mountPoint +
                  " through " + result.how + "\n");
     return 0;
@@ -187,8 +258,7 @@ int DiskutilTool::unmount(const QStringList& arguments)
         return usage();
     QString refusal;
     const DiskInventory inventory = SystemState::read();
-    const BlockDevice* partition =
-        DiskGuard::changeablePartition(inventory, SystemState::devicePath(words[0]), &refusal);
+    const BlockDevice* partition = DiskGuard::changeablePartition(inventory, named(words[0]), &refusal);
     if (!partition)
         return refuse("will not unmount: " + refusal);
     if (!Privileges::isAdministrator())

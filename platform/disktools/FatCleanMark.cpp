@@ -1,8 +1,12 @@
 #include "platform/disktools/FatCleanMark.h"
 
-#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
+
+const int kBootSectorBytes = 512;
 
 quint32 little(const QByteArray& bytes, int offset, int size)
 {
@@ -40,18 +44,19 @@ QVector<qint64> FatCleanMark::secondEntryOffsets(const QByteArray& bootSector)
     return offsets;
 }
 
-bool FatCleanMark::markClean(const QString& volumePath, QString* error)
+bool FatCleanMark::markClean(int descriptor, qint64 volumeOffset, QString* error)
 {
-    QFile volume(volumePath);
-    if (!volume.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        *error = "cannot open " + volumePath + ": " + volume.errorString();
+    char bootSector[kBootSectorBytes] = {};
+    if (pread(descriptor, bootSector, sizeof bootSector, off_t(volumeOffset)) != kBootSectorBytes) {
+        *error = "cannot read the boot sector of the FAT volume: " + QString::fromLocal8Bit(strerror(errno));
         return false;
     }
-    for (const qint64 offset : secondEntryOffsets(volume.read(512))) {
-        if (!volume.seek(offset) || volume.write("\xff\xff", 2) != 2) {
-            *error = "cannot write the FAT of " + volumePath + ": " + volume.errorString();
+    const char clean[] = {'\xff', '\xff'};
+    for (const qint64 offset : secondEntryOffsets(QByteArray(bootSector, kBootSectorBytes))) {
+        if (pwrite(descriptor, clean, sizeof clean, off_t(volumeOffset + offset)) != qint64(sizeof clean)) {
+            *error = "cannot write the FAT of the volume: " + QString::fromLocal8Bit(strerror(errno));
             return false;
         }
     }
-    return volume.flush();
+    return fsync(descriptor) == 0 || errno == EINVAL;
 }

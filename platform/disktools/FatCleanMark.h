@@ -14,6 +14,7 @@ public:
     // Where the second entry of each FAT16 table lies in the volume, by the
     // boot sector; empty when the volume is not FAT16.
     static QVector<qint64> secondEntryOffsets(const QByteArray& bootSector);
-    // Writes 0xFFFF there; true when done or not needed.
-    static bool markClean(const QString& volumePath, QString* error);
+    // Writes 0xFFFF there, in the volume that begins at volumeOffset of
+    // the open device or file; true when done or not needed.
+    static bool markClean(int descriptor, qint64 volumeOffset, QString* error);
 };

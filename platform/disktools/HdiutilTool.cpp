@@ -2,8 +2,8 @@
 
 #include "platform/disktools/BlkidExport.h"
 #include "platform/disktools/Console.h"
-#include "platform/disktools/DiskGuard.h"
 #include "platform/disktools/ImageWriters.h"
+#include "platform/disktools/MountRecords.h"
 #include "platform/disktools/OpticalDrives.h"
 #include "platform/disktools/OptionParser.h"
 #include "platform/disktools/Privileges.h"
@@ -50,27 +50,16 @@ QString volumeLabel(const QString& image)
     return label.isEmpty() ? QFileInfo(image).completeBaseName() : label;
 }
 
-// Whether a mounted file system is one these tools may unmount: an image,
-// a disc, or a volume of a disk they may change; never a system folder.
-bool mayUnmount(const DiskInventory& inventory, const MountEntry& entry, QString* refusal)
+// Whether a mounted file system is one "hdiutil unmount" may take down:
+// only one these tools mounted (an image or a disc), never a system folder.
+bool mayUnmount(const MountEntry& entry, QString* refusal)
 {
     if (DiskInventory::isSystemFolder(entry.mountPoint)) {
         *refusal = entry.mountPoint + " is a system folder";
         return false;
     }
-    if (QFileInfo(entry.source).isFile() || OpticalDrives::isStandIn(entry.source))
-        return true;
-    const BlockDevice* device = inventory.resolve(entry.source);
-    const BlockDevice* disk = device ? inventory.wholeDiskOf(*device) : nullptr;
-    if (!disk) {
-        *refusal = entry.mountPoint + " holds no image, disc or external disk";
-        return false;
-    }
-    const bool imageOrDisc = disk->isOptical() || inventory.traits(*disk).place == DiskPlace::Image;
-    if (!imageOrDisc)
-        return DiskGuard::changeableDisk(inventory, disk->path, refusal) != nullptr;
-    if (inventory.holdsSystemFolder(*disk)) {
-        *refusal = entry.mountPoint + " is in use by the system";
+    if (!MountRecords::has(entry)) {
+        *refusal = entry.mountPoint + " was not mounted by these tools";
         return false;
     }
     return true;
@@ -192,7 +181,7 @@ int HdiutilTool::unmount(const QStringList& arguments, const QString& verb)
         return fail(verb, path + " is not mounted");
     QString refusal;
     for (const MountEntry& entry : entries) {
-        if (!mayUnmount(inventory, entry, &refusal))
+        if (!mayUnmount(entry, &refusal))
             return fail(verb, refusal);
     }
     if (!Privileges::isAdministrator())
@@ -219,11 +208,12 @@ int HdiutilTool::eject(const QStringList& arguments)
     const bool standIn = OpticalDrives::isStandIn(path);
     if (!standIn && !(device && device->isOptical()))
         return fail("eject", path + " is not an optical drive");
-    QString refusal;
+    // The drive ejected is the one the user chose: its disc's volumes go,
+    // whoever mounted them, but never a system folder.
     const QVector<MountEntry> entries = mountsNamed(inventory, path);
     for (const MountEntry& entry : entries) {
-        if (!mayUnmount(inventory, entry, &refusal))
-            return fail("eject", refusal);
+        if (DiskInventory::isSystemFolder(entry.mountPoint) || (device && inventory.holdsSystemFolder(*device)))
+            return fail("eject", entry.mountPoint + " is in use by the system");
     }
     if (!Privileges::isAdministrator())
         return asAdministrator("eject", arguments);

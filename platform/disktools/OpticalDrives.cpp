@@ -89,6 +89,9 @@ QString OpticalDrives::driveTypes(const QString& devicePath)
 bool OpticalDrives::isStandIn(const QString& path)
 {
     const QString standIn = StandIns::opticalDrive();
+    if (standIn.isEmpty())
+        return false;
     const QFileInfo info(path);
-    return !standIn.isEmpty() && (info.exists() ? info.canonicalFilePath() : info.absoluteFilePath()) == standIn;
+    return info.absoluteFilePath() == standIn ||
+           (info.exists() && info.canonicalFilePath() == QFileInfo(standIn).canonicalFilePath());
 }

@@ -1,24 +1,20 @@
 #include "platform/disktools/Partitioner.h"
 
+#include "platform/disktools/ChosenDisk.h"
 #include "platform/disktools/Console.h"
 #include "platform/disktools/DiskListFormatter.h"
+#include "platform/disktools/MbrTable.h"
 #include "platform/disktools/SystemState.h"
 #include "platform/disktools/SystemTool.h"
 #include "platform/disktools/VolumeMounter.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 namespace {
 
-const int kPartitionWaitMs = 5000;
+const qint64 kKibibyte = 1024;
 
 bool fail(const QString& step, const QString& reason)
 {
@@ -26,30 +22,17 @@ bool fail(const QString& step, const QString& reason)
     return false;
 }
 
-// True when the /dev node of a partition is the device the kernel knows by
-// that name: a node left from an earlier partition may point elsewhere.
-bool nodeIsKernels(const QString& devicePath)
+// mkfs.fat writes the volume at the partition's place in the whole disk
+// (it opens the disk exclusively itself: the caller holds it Shared). -I:
+// the disk has partitions, on purpose; its exclusive open still fails while
+// anything on the disk is mounted.
+ToolRun format(const ChosenDisk& disk, const MbrTable::Entry& partition, Partitioner::Fat fat, const QString& label)
 {
-    QFile numbers("/sys/class/block/" + QFileInfo(devicePath).fileName() + "/dev");
-    if (!numbers.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> parts = numbers.readAll().trimmed().split(':');
-    struct stat node {};
-    if (parts.size() != 2 || stat(QFile::encodeName(devicePath).constData(), &node) != 0 || !S_ISBLK(node.st_mode))
-        return false;
-    return major(node.st_rdev) == parts[0].toUInt() && minor(node.st_rdev) == parts[1].toUInt();
-}
-
-bool waitForNode(const QString& devicePath)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!nodeIsKernels(devicePath)) {
-        if (timer.elapsed() > kPartitionWaitMs)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
+    return SystemTool::runHanding(disk.descriptor(), "mkfs.vfat",
+                                  {"-F", fat == Partitioner::Fat::Fat32 ? "32" : "16", "-n", label, "-I", "--offset",
+                                   QString::number(partition.start), "-h", QString::number(partition.start),
+                                   "--mbr=n", disk.descriptorPath(),
+                                   QString::number(partition.bytes() / kKibibyte)});
 }
 
 } // namespace
@@ -86,63 +69,52 @@ bool Partitioner::unmountAll(const DiskInventory& inventory, const BlockDevice& 
     return true;
 }
 
-QString Partitioner::settlePartition(const BlockDevice& disk, QString* error)
-{
-    const QString path = disk.partitionPath(1);
-    const QString name = QFileInfo(path).fileName();
-    // A kernel that re-read the table itself has the partition already;
-    // partx adds it where it did not, and updates a stale one.
-    if (!QFileInfo::exists("/sys/class/block/" + name))
-        SystemTool::run("partx", {"-a", disk.path});
-    else
-        SystemTool::run("partx", {"-u", disk.path});
-    if (!QFileInfo::exists("/sys/class/block/" + name)) {
-        *error = "the kernel shows no partition " + name;
-        return QString();
-    }
-    if (!waitForNode(path)) {
-        *error = path + " does not name the kernel's partition " + name;
-        return QString();
-    }
-    return path;
-}
-
-bool Partitioner::run(const BlockDevice& disk, Fat fat, const QString& label)
+bool Partitioner::run(const BlockDevice& disk, const DiskIdentity& identity, Fat fat, const QString& label)
 {
     const QString fatName = fat == Fat::Fat32 ? "FAT32" : "FAT16";
     Console::out("Started partitioning on " + disk.kernelName + "\nUnmounting disk\n");
     QString error;
     if (!unmountAll(SystemState::read(), disk, false, &error))
         return fail("Unmounting", error);
+    ChosenDisk chosen;
+    if (!chosen.open(disk.path, identity, ChosenDisk::Hold::Exclusive, &error))
+        return fail("Opening the disk", error);
     Console::out("Creating the partition map\n");
-    const ToolRun table = SystemTool::run("sfdisk", {"--quiet", "--wipe", "always", "--wipe-partitions", "always",
-                                                     disk.path}, tableScript(fat));
+    // sfdisk writes through the open disk; the kernel reads the new table
+    // through it too (sfdisk's own re-read would find the disk held).
+    const ToolRun table = SystemTool::runHanding(chosen.descriptor(), "sfdisk",
+                                                 {"--quiet", "--wipe", "always", "--wipe-partitions", "always",
+                                                  "--no-reread", "--no-tell-kernel", chosen.descriptorPath()},
+                                                 tableScript(fat));
     if (!table.ok())
         return fail("Creating the partition map", "sfdisk: " + table.failureText());
-    Console::out("Waiting for partitions to activate\n");
-    const QString partition = settlePartition(disk, &error);
-    if (partition.isEmpty())
+    QByteArray sector;
+    MbrTable::Entry partition;
+    if (!chosen.readAt(0, MbrTable::kSectorBytes, &sector, &error) || !chosen.rereadPartitions(&error))
         return fail("Waiting for partitions", error);
-    Console::out("Formatting " + QFileInfo(partition).fileName() + " as MS-DOS (" + fatName + ") with name " + label +
+    if (!MbrTable::entry(sector, 1, &partition))
+        return fail("Creating the partition map", "the new table has no first partition");
+    if (!chosen.settlePartition(1, partition.offset(), partition.bytes(), &error))
+        return fail("Waiting for partitions", error);
+    Console::out("Formatting " + disk.kernelName + " partition 1 as MS-DOS (" + fatName + ") with name " + label +
                  "\n");
-    const ToolRun format = SystemTool::run("mkfs.vfat", {"-F", fat == Fat::Fat32 ? "32" : "16", "-n", label, partition});
-    if (!format.ok())
-        return fail("Formatting", "mkfs.vfat: " + format.failureText());
+    if (!chosen.setHold(ChosenDisk::Hold::Shared, &error))
+        return fail("Formatting", error);
+    const ToolRun formatted = format(chosen, partition, fat, label);
+    if (!formatted.ok())
+        return fail("Formatting", "mkfs.vfat: " + formatted.failureText());
+    if (!chosen.setHold(ChosenDisk::Hold::Exclusive, &error) || !chosen.flush(&error))
+        return fail("Formatting", error);
     Console::out("Mounting disk\n");
-    const DiskInventory after = SystemState::read();
-    const BlockDevice* formatted = after.resolve(partition);
-    const BlockDevice* whole = formatted ? after.wholeDiskOf(*formatted) : nullptr;
-    if (!whole)
-        return fail("Mounting", "the new partition " + partition + " is not listed");
     const QString mountPoint = VolumeMounter::claimMountPoint(label, false, &error);
     if (mountPoint.isEmpty())
         return fail("Mounting", error);
-    const VolumeMounter::Result mounted = VolumeMounter::mountFat(*formatted, *whole, mountPoint);
+    const VolumeMounter::Result mounted = VolumeMounter::mountFat(chosen, 1, mountPoint);
     if (!mounted.ok) {
         QDir().rmdir(mountPoint);
         return fail("Mounting", mounted.error);
     }
-    Console::out("Mounted " + partition + " at " + mountPoint + " through " + mounted.how + "\n");
+    Console::out("Mounted " + mounted.source + " at " + mountPoint + " through " + mounted.how + "\n");
     Console::out("Finished partitioning on " + disk.kernelName + "\n");
     const DiskInventory final = SystemState::read();
     if (const BlockDevice* listed = final.resolve(disk.path))

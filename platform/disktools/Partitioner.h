@@ -1,12 +1,17 @@
 #pragma once
 
+#include "platform/disktools/DiskIdentity.h"
 #include "platform/disktools/DiskInventory.h"
 
 #include <QString>
 
 // Erases a disk into one MBR partition over the whole disk, active, with a
-// FAT file system, and mounts it at /media/USER/LABEL. Each step's tool is
-// checked; the first failing step ends the run with its reason.
+// FAT file system, and mounts it at /media/USER/LABEL. Everything is
+// written through the disk opened as the chosen one (ChosenDisk): the
+// table by sfdisk and the file system by mkfs.fat, both handed the open
+// device, the file system placed by its offset in the disk so that no
+// partition node is ever opened for writing. Each step's tool is checked;
+// the first failing step ends the run with its reason.
 class Partitioner
 {
 public:
@@ -20,11 +25,8 @@ public:
 
     // Prints its steps on standard output; the reason of a failure on
     // standard error. True when the volume is formatted and mounted.
-    static bool run(const BlockDevice& disk, Fat fat, const QString& label);
+    static bool run(const BlockDevice& disk, const DiskIdentity& identity, Fat fat, const QString& label);
 
     // Unmounts every file system of the disk; false with the reason.
     static bool unmountAll(const DiskInventory& inventory, const BlockDevice& disk, bool force, QString* error);
-    // Makes sure the kernel has partition 1 of the disk at the range the
-    // table gives and that its /dev node names that partition; returns its path.
-    static QString settlePartition(const BlockDevice& disk, QString* error);
 };

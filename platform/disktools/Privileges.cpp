@@ -49,7 +49,7 @@ Privileges::Owner Privileges::owner()
     if (isAdministrator() && uidOk && gidOk) {
         owner.uid = sudoUid;
         owner.gid = sudoGid;
-        owner.name = qEnvironmentVariable("SUDO_USER", userName(sudoUid));
+        owner.name = userName(sudoUid); // the account's name, whatever SUDO_USER says
     }
     return owner;
 }

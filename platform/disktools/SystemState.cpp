@@ -1,6 +1,7 @@
 #include "platform/disktools/SystemState.h"
 
 #include "platform/disktools/BlkidExport.h"
+#include "platform/disktools/DiskIdentity.h"
 #include "platform/disktools/LsblkReader.h"
 #include "platform/disktools/StandIns.h"
 #include "platform/disktools/SystemTool.h"
@@ -72,6 +73,11 @@ DiskInventory SystemState::read()
     const ToolRun lsblk = SystemTool::run("lsblk", LsblkReader::arguments());
     QVector<BlockDevice> disks = LsblkReader::read(lsblk.output);
     probeUnknown(disks);
+    for (BlockDevice& disk : disks) {
+        const DiskIdentity identity = DiskIdentity::ofKernelDevice(disk.kernelName);
+        if (identity.isValid() && !disk.isOptical())
+            disk.identity = identity.token();
+    }
     QStringList swaps;
     for (const QString& source : MountTable::swapSources(readAll("/proc/swaps")))
         swaps << (QFileInfo::exists(source) ? QFileInfo(source).canonicalFilePath() : source);

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -23,6 +24,25 @@ int lineEnd(const QByteArray& text)
         return qMax(feed, ret);
     return qMin(feed, ret);
 }
+
+// A process whose child keeps one descriptor open across exec: the flag
+// is cleared in the child only, after fork, so no other program started
+// meanwhile inherits it.
+class HandingProcess : public QProcess
+{
+public:
+    explicit HandingProcess(int descriptor) : m_Descriptor(descriptor) {}
+
+protected:
+    void setupChildProcess() override
+    {
+        if (m_Descriptor >= 0)
+            fcntl(m_Descriptor, F_SETFD, fcntl(m_Descriptor, F_GETFD) & ~FD_CLOEXEC);
+    }
+
+private:
+    int m_Descriptor;
+};
 
 ToolRun finished(QProcess& process, ToolRun run)
 {
@@ -60,11 +80,17 @@ QString SystemTool::path(const QString& name)
 
 ToolRun SystemTool::run(const QString& name, const QStringList& arguments, const QByteArray& input)
 {
+    return runHanding(-1, name, arguments, input);
+}
+
+ToolRun SystemTool::runHanding(int descriptor, const QString& name, const QStringList& arguments,
+                               const QByteArray& input)
+{
     ToolRun run;
     const QString program = path(name);
     if (program.isEmpty())
         return run;
-    QProcess process;
+    HandingProcess process(descriptor);
     process.start(program, arguments);
     run.started = process.waitForStarted(-1);
     if (!run.started)

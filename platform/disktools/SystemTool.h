@@ -28,6 +28,11 @@ public:
     // The program's absolute path, empty when it is not installed.
     static QString path(const QString& name);
     static ToolRun run(const QString& name, const QStringList& arguments, const QByteArray& input = QByteArray());
+    // As run, with the open descriptor handed to the program: it inherits
+    // it, so "/proc/self/fd/N" reaches the same open file in the program
+    // (see ChosenDisk::descriptorPath). No other program inherits it.
+    static ToolRun runHanding(int descriptor, const QString& name, const QStringList& arguments,
+                              const QByteArray& input = QByteArray());
     // Runs with output and error merged and hands over each line (without
     // its line end; carriage returns also end a line) as it arrives.
     static ToolRun follow(const QString& name, const QStringList& arguments,

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "platform/disktools/BlockDevice.h"
 #include "platform/disktools/MountTable.h"
 
 #include <QString>
 
+class ChosenDisk;
+
 // Mounts and unmounts volumes: with the kernel's own file system where it
 // has one, through FUSE (fusefat, fuseiso) where it has not. FAT through
-// FUSE reads a loop device over the partition's bytes, which ends by
-// itself with the FUSE process.
+// FUSE reads a loop device over the partition's bytes of the open disk,
+// which ends by itself with the FUSE process. Volumes are mounted only
+// below the user's folder in /media, and each mount is recorded
+// (MountRecords) as one these tools made.
 class VolumeMounter
 {
 public:
@@ -20,8 +23,10 @@ public:
         QString error;
     };
 
-    // A FAT partition, read-write for the user the volume is for.
-    static Result mountFat(const BlockDevice& partition, const BlockDevice& disk, const QString& mountPoint);
+    // Partition number of the open disk, a FAT volume, read-write, its
+    // files the user's. Leaves the disk held Shared (a mounted partition
+    // cannot be held exclusively).
+    static Result mountFat(ChosenDisk& disk, int number, const QString& mountPoint);
     // An ISO image file or a disc, read-only.
     static Result mountImage(const QString& source, const QString& mountPoint);
     // Unmounts one file system (lazily when busy and forced), waits for a
@@ -31,7 +36,8 @@ public:
 
     // /media/USER/NAME for a label, the first free name, created.
     static QString claimMountPoint(const QString& label, bool plain, QString* error);
-    // A mount point the caller names: created when missing; refused when
-    // it is a mount point already or a folder that is not empty.
+    // A mount point the caller names: only a folder right below
+    // /media/USER (USER the one the volume is for), created when missing;
+    // refused when it is a link, a mount point already or not empty.
     static bool prepareMountPoint(const QString& path, QString* error);
 };

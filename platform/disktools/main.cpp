@@ -9,14 +9,18 @@
 // Writing steps need administrator rights: run by a user, they run again
 // through "sudo --askpass" (see Privileges.h). Whatever is passed, only
 // disks that the list shows as external can be partitioned, formatted,
-// mounted or unmounted (see DiskGuard.h).
+// mounted or unmounted (see DiskGuard.h), and a disk is written only
+// through the device opened and checked as the one listed (ChosenDisk.h).
 //
 // Stand-ins for tests (see StandIns.h):
 //   QUILLMERE_TEST_USB_DISK=/dev/loopN     a loop device taken as a USB stick
 //   QUILLMERE_TEST_OPTICAL_DRIVE=FILE      a file taken as an optical drive
 //
-// Called by another name ("quillmere-disktools"), the first argument names
-// the tool: quillmere-disktools diskutil list.
+// As "mkbootable" (a link in the application folder) it makes a USB drive
+// bootable (see BootSetup.h). Called by another name
+// ("quillmere-disktools"), the first argument names the tool:
+// quillmere-disktools diskutil list.
+#include "platform/disktools/BootSetup.h"
 #include "platform/disktools/Console.h"
 #include "platform/disktools/DiskutilTool.h"
 #include "platform/disktools/HdiutilTool.h"
@@ -40,8 +44,11 @@ int main(int argc, char* argv[])
         return SmallTools::drutil(arguments);
     if (tool == "mount")
         return SmallTools::mount(arguments);
+    if (tool == "mkbootable")
+        return BootSetup::run(arguments);
     if (tool == "sync")
         return SmallTools::passOn("sync", arguments);
-    Console::error("quillmere-disktools", "called as " + tool + "; the tools are diskutil, hdiutil, drutil and mount");
+    Console::error("quillmere-disktools",
+                   "called as " + tool + "; the tools are diskutil, hdiutil, drutil, mount and mkbootable");
     return 2;
 }

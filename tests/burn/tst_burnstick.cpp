@@ -51,6 +51,7 @@ private slots:
     void initTestCase();
     void windowsImageMakesAStickThatBoots();
     void isolinuxImageBootsItsOwnMenu();
+    void aStickSwappedAfterListingIsNotErased();
     void discBurnWritesTheImage_data();
     void discBurnWritesTheImage();
 
@@ -135,6 +136,33 @@ void TestBurnStick::isolinuxImageBootsItsOwnMenu()
     QVERIFY(BurnImages::bootSends(stick.imagePath(), "iPXE", 60000));
 }
 
+// Another stick of the same size at the same name as the one the list
+// offered (a loop device given another file): nothing of either is written.
+void TestBurnStick::aStickSwappedAfterListingIsNotErased()
+{
+    const QString iso = BurnImages::windowsLikeImage(freshDir("swap-source"), freshDir("swap-images") + "/swap.iso");
+    QVERIFY(!iso.isEmpty());
+    LoopDisk stick;
+    QVERIFY(stick.isValid());
+    qputenv("QUILLMERE_TEST_USB_DISK", stick.device().toUtf8());
+    auto* page = new CBurnDialog(&m_Window);
+    page->form().rusb->setChecked(true);
+    page->form().usblist->setCurrentIndex(page->form().usblist->findText(stick.device()));
+    QCOMPARE(page->form().usblist->currentText(), stick.device());
+    const QString other = freshDir("swap-other") + "/other.img";
+    runTool("truncate", {"-s", QString::number(QFileInfo(stick.imagePath()).size()), other});
+    runTool("losetup", {"-d", stick.device()});
+    QVERIFY(waitUntil([&] { return !QFileInfo::exists("/sys/block/" + stick.device().mid(5) + "/loop"); }, 5000));
+    runTool("losetup", {stick.device(), other});
+    const QByteArray before = readFile(other);
+    const QStringList texts = BurnPageDriver::clickBurn(
+        page, iso, {ModalAnswerer::clickButton("btnok"), ModalAnswerer::clickButton("btnok")});
+    runTool("losetup", {"-d", stick.device()});
+    QVERIFY2(texts.join('|').contains("no longer the drive that was listed"), qPrintable(texts.join(" | ")));
+    QVERIFY(readFile(other) == before);
+    QVERIFY(readFile(stick.imagePath()).count('\0') == QFileInfo(stick.imagePath()).size());
+}
+
 void TestBurnStick::discBurnWritesTheImage_data()
 {
     QTest::addColumn<bool>("writable");
@@ -148,6 +176,8 @@ void TestBurnStick::discBurnWritesTheImage()
 {
     QFETCH(bool, writable);
     QFETCH(QString, flaw);
+    if (!standInsMissing().isEmpty())
+        QSKIP(qPrintable(standInsMissing()));
     const QString iso = BurnImages::windowsLikeImage(freshDir("disc-source"), freshDir("disc-images") + "/disc.iso");
     const QString disc = writable ? freshDir("disc") + "/blank" : freshDir("disc") + "/no such folder/blank";
     qputenv("QUILLMERE_TEST_OPTICAL_DRIVE", disc.toUtf8());

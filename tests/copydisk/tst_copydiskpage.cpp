@@ -290,6 +290,8 @@ void TestCopyDiskPage::copiesTheDisc()
     QFETCH(bool, mounted);
     if (mounted && (geteuid() != 0 || !QFileInfo("/usr/bin/fuseiso").isExecutable()))
         QSKIP("mounting an image needs root and fuseiso");
+    if (mounted && !standInsMissing().isEmpty())
+        QSKIP(qPrintable(standInsMissing()));
     CopyDiskPageDriver driver(mounted ? Tools::RealTools : Tools::RealHdiutil);
     const QString tools = Util::GetCurrentExePath() + "/disktools/";
     QString drive = "/dev/disk4";

@@ -1,6 +1,7 @@
 // The disk tools doing real work: on loop devices that stand in for USB
 // sticks, on a file that stands in for an optical drive, and on real
 // images. Needs root, loop devices and FUSE; skips where they are missing.
+#include "support/DiskToolsRun.h"
 #include "support/LoopDisk.h"
 #include "support/TestSupport.h"
 
@@ -15,12 +16,9 @@ using namespace TestSupport;
 
 namespace {
 
-struct Outcome
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
+using DiskToolsRun::Outcome;
+using DiskToolsRun::isMountPoint;
+using DiskToolsRun::tool;
 
 QString testFolder()
 {
@@ -30,38 +28,12 @@ QString testFolder()
 Outcome runProgram(const QString& program, const QStringList& arguments,
                    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.waitForFinished(120000);
-    Outcome outcome;
-    outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    outcome.out = QString::fromUtf8(process.readAllStandardOutput());
-    outcome.err = QString::fromUtf8(process.readAllStandardError());
-    return outcome;
+    return DiskToolsRun::program(program, arguments, environment);
 }
 
-Outcome tool(const QString& name, const QStringList& arguments,
-             const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    return runProgram(testFolder() + "/disktools/" + name, arguments, environment);
-}
-
-// The mount point as the application reads "diskutil info": the
-// "Mount Point:" line from its first "/" on, trimmed.
 QString mountPointOf(const QString& device, const QProcessEnvironment& environment)
 {
-    for (const QString& line : tool("diskutil", {"info", device}, environment).out.split('\n')) {
-        if (line.contains("Mount Point:"))
-            return line.mid(line.indexOf('/')).trimmed();
-    }
-    return QString();
-}
-
-bool isMountPoint(const QString& folder)
-{
-    const QByteArray escaped = QByteArray(" ") + folder.toUtf8().replace(" ", "\\040") + " ";
-    return readFile("/proc/self/mounts").contains(escaped);
+    return DiskToolsRun::mountPointOf(device, environment);
 }
 
 // The USB list as the Burn page builds it.

@@ -583,7 +583,9 @@ void TestDiskToolsTexts::fat16CleanMark()
     runTool("/usr/bin/mdir", {"-i", volume, "::/"}, &status);
     QCOMPARE(status != 0, tables > 0);
     QString error;
-    QVERIFY2(FatCleanMark::markClean(volume, &error), qPrintable(error));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY2(FatCleanMark::markClean(file.handle(), 0, &error), qPrintable(error));
+    file.close();
     runTool("/usr/bin/mdir", {"-i", volume, "::/"}, &status);
     QCOMPARE(status, 0);
     QVERIFY(FatCleanMark::secondEntryOffsets(QByteArray(512, '\0')).isEmpty());

@@ -30,6 +30,7 @@ private slots:
     void desktopFilesValidate();
     void everyToolLinkResolves();
     void unpackedApplicationListsAnImage();
+    void packagedDiskToolsIgnoreTheTestStandIns();
 
 private:
     QString m_Deb;
@@ -307,6 +308,21 @@ void TestPackage::unpackedApplicationListsAnImage()
     const QByteArray said = TestSupport::readFile(log) + application.readAll();
     QVERIFY2(listed && stillRunning, said.constData());
     QVERIFY2(said.contains("CPage2::InitializeUI() is called!!"), said.constData());
+}
+
+// The tests' stand-ins (a file taken as an optical drive, a loop device as
+// a USB stick) are not in the tools the package ships.
+void TestPackage::packagedDiskToolsIgnoreTheTestStandIns()
+{
+    const QString disc = TestSupport::writeFile(m_Work + "/stand-in disc.bin", "");
+    QProcess drutil;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUILLMERE_TEST_OPTICAL_DRIVE", disc);
+    drutil.setProcessEnvironment(environment);
+    drutil.start(m_Root + kAppDir + "/disktools/drutil", {"status"});
+    QVERIFY(drutil.waitForFinished(30000));
+    QCOMPARE(drutil.exitCode(), 0);
+    QVERIFY(!drutil.readAllStandardOutput().contains(disc.toUtf8()));
 }
 
 QUILLMERE_TEST_MAIN(TestPackage)

@@ -58,6 +58,9 @@ bool helpersRemain(const QString& device)
 
 QString LoopDisk::missingReason()
 {
+    const QString standIns = TestSupport::standInsMissing();
+    if (!standIns.isEmpty())
+        return standIns;
     if (geteuid() != 0)
         return "loop devices need root";
     if (!QFileInfo::exists("/dev/fuse"))

@@ -73,4 +73,19 @@ QByteArray runTool(const QString& program, const QStringList& arguments, int* ex
     return process.readAll();
 }
 
+QStringList partialsBeside(const QString& output)
+{
+    const QFileInfo info(output);
+    return QDir(info.absolutePath())
+        .entryList({"." + info.fileName() + ".*.part"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+QString standInsMissing()
+{
+    if (QUILLMERE_TEST_STANDINS_BUILT)
+        return QString();
+    return "the disk tools of the test folder were built without their test stand-ins "
+           "(configure with -DQUILLMERE_TEST_STANDINS=ON, as scripts/run-tests does)";
+}
+
 } // namespace TestSupport

@@ -30,6 +30,15 @@ QString sharedFixture(const QString& relativePath);
 QByteArray runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,
                    int timeoutMs = 120000);
 
+// The half-written files beside an output that a tool was writing
+// (".NAME.*.part"): empty once the work has ended.
+QStringList partialsBeside(const QString& output);
+
+// Why the disk tools of the test folder cannot take the test stand-ins
+// (QUILLMERE_TEST_USB_DISK, QUILLMERE_TEST_OPTICAL_DRIVE): empty when they
+// were built with them (QUILLMERE_TEST_STANDINS=ON).
+QString standInsMissing();
+
 } // namespace TestSupport
 
 // QTEST_MAIN with the interface pictures registered.

@@ -405,14 +405,20 @@ void CPage3::startCreation(MkisofsArgs::ImageType type)
     m_ProgressDialog->SetRange(0, MkisofsProgress::Top);
     m_ProgressDialog->SetValue(0);
     const bool large = type == MkisofsArgs::ImageType::Udf && CreateChecks::holdsLargeFile(m_Tree);
-    // mkisofs writes beside the chosen file; a file already there is
-    // replaced only by a complete image.
-    const QString partial = m_OutputPath + ".part";
-    const QStringList args = MkisofsArgs::build(type, partial, m_WorkFolder.pathWithoutSlash(), large);
     if (m_CreateThread)
         endRun();
+    // mkisofs writes beside the chosen file, into a file made here; a file
+    // already at the output is replaced only by a complete image.
+    QString error;
+    if (!m_Image.create(m_OutputPath, &error)) {
+        m_ProgressDialog->hide();
+        dropStaging();
+        reportFailure(QDir::toNativeSeparators(m_OutputPath) + ": " + error);
+        return;
+    }
+    const QString partial = m_Image.path();
+    const QStringList args = MkisofsArgs::build(type, partial, m_WorkFolder.pathWithoutSlash(), large);
     m_LastArguments = args;
-    m_Image = PartialImage(partial);
     HalfWritten::track(partial);
     m_RunLines.clear();
     m_CreateThread = new CRunCommandThread;
@@ -448,19 +454,16 @@ void CPage3::endRun()
 
 void CPage3::discardImage()
 {
-    m_Image.discard();
     HalfWritten::release(m_Image.path());
+    m_Image.discard();
 }
 
-// rename() puts the complete image in the place of any file at the output
-// in one step.
 bool CPage3::putImageInPlace()
 {
-    const bool placed = QFileInfo(m_Image.path()).isFile() &&
-                        std::rename(QFile::encodeName(m_Image.path()).constData(),
-                                    QFile::encodeName(m_OutputPath).constData()) == 0;
+    const QString partial = m_Image.path();
+    const bool placed = m_Image.placeAt(m_OutputPath);
     if (placed)
-        HalfWritten::release(m_Image.path());
+        HalfWritten::release(partial);
     return placed;
 }
 

@@ -4,7 +4,7 @@
 
 #include "create/CPage3Form.h"
 #include "services/MkisofsArgs.h"
-#include "create/PartialImage.h"
+#include "services/PartialOutput.h"
 #include "create/StagingLog.h"
 #include "model/CTree.h"
 #include "services/WorkFolder.h"
@@ -102,7 +102,7 @@ private:
 
     bool m_Waiting = false;        // waiting for the staging copy
     bool m_StopRequested = false;  // Stop pressed while waiting
-    PartialImage m_Image;          // the image the running creation writes, beside the output
+    PartialOutput m_Image;          // the image the running creation writes, beside the output
     QStringList m_RunLines;        // the running creation's last lines
     QStringList m_LastArguments;
     StagingLog m_StagingLog;

@@ -8,6 +8,7 @@
 #include "edit/VolumeIdentity.h"
 #include "model/CTree.h"
 #include "model/ListingReader.h"
+#include "services/PartialOutput.h"
 #include "widgets/ImageDialog.h"
 
 #include <QElapsedTimer>
@@ -151,6 +152,7 @@ private:
     QMenu* m_Menu = nullptr;
     SCheckBoxHeaderView* m_HeaderView = nullptr;
     QString m_SavePath;
+    PartialOutput m_Partial; // the image the save writes, beside the output
     QString m_PartialPath;
     QStringList m_SaveArguments;
     QStringList m_SaveOutput;

@@ -100,9 +100,17 @@ void CPage4::runSave(const QString& output)
     arguments.allowLimitedSize = SaveArguments::holdsLimitedSizeFile(folder);
     arguments.volume = m_Volume;
     m_SavePath = output;
-    // mkisofs writes beside the chosen file; the chosen file is replaced
-    // only by a complete image.
-    m_PartialPath = output + ".part";
+    // mkisofs writes beside the chosen file, into a file made here; the
+    // chosen file is replaced only by a complete image.
+    QString error;
+    if (!m_Partial.create(output, &error)) {
+        m_ProgressDialog->hide();
+        Util::ShowError(tr("The ISO file could not be saved: %1 Please check the free disk space and the "
+                           "files you added.")
+                            .arg(error));
+        return;
+    }
+    m_PartialPath = m_Partial.path();
     HalfWritten::track(m_PartialPath);
     m_SaveArguments = arguments.build(m_PartialPath, folder.chopped(1));
     m_Hybrid = HybridPlan::of(m_HasBootRecord, arguments, folder);
@@ -145,7 +153,7 @@ void CPage4::OnCreateFinished()
     const RunResult result = m_CreateThread->result();
     m_CreateThread->release();
     m_CreateThread = nullptr;
-    const bool written = result.succeeded() && QFileInfo(m_PartialPath).isFile();
+    const bool written = result.succeeded() && m_Partial.isOurs();
     if (written && m_Hybrid.run && !m_HybridRunning) {
         // The new layout gets its own master boot record before the image
         // replaces the chosen file.
@@ -163,12 +171,10 @@ void CPage4::endSave(bool succeeded)
     m_AfterSave = AfterSave::Nothing;
     const bool hybridFailed = !succeeded && m_HybridRunning;
     m_HybridRunning = false;
-    if (succeeded) {
-        QFile::remove(m_SavePath);
-        succeeded = QFile::rename(m_PartialPath, m_SavePath);
-    }
+    if (succeeded)
+        succeeded = m_Partial.placeAt(m_SavePath);
     if (!succeeded)
-        QFile::remove(m_PartialPath);
+        m_Partial.discard();
     HalfWritten::release(m_PartialPath);
     if (hybridFailed) {
         const QString reason = IsohybridTool::errorLine(m_SaveOutput, m_PartialPath);
@@ -199,7 +205,7 @@ void CPage4::StopCreate()
         m_CreateThread->terminate();
         m_CreateThread->release();
         m_CreateThread = nullptr;
-        QFile::remove(m_PartialPath);
+        m_Partial.discard();
         HalfWritten::release(m_PartialPath);
     }
     m_bStop = true;

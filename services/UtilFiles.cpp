@@ -2,13 +2,13 @@
 
 #include "services/FileReport.h"
 #include "services/HalfWritten.h"
+#include "services/PartialOutput.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QUuid>
 #include <cerrno>
 #include <cstdio>
 #include <sys/stat.h>
@@ -18,15 +18,6 @@
 namespace {
 
 const qint64 kCopyChunk = 1024 * 1024;
-
-// A name in the destination's folder that no file has yet: the copy is
-// written there and renamed to the destination once it is complete.
-QString partialName(const QString& destination)
-{
-    const QFileInfo info(destination);
-    const QString id = QUuid::createUuid().toString(QUuid::Id128).left(12);
-    return info.absolutePath() + "/." + info.fileName() + "." + id + ".part";
-}
 
 bool samePath(const QString& a, const QString& b)
 {
@@ -205,7 +196,8 @@ bool Util::FileCopy(const QString& source, const QString& destination, FileRepor
         outcome.fail(FileReport::CannotRead, source, input.errorString());
         return false;
     }
-    const QString partial = partialName(destination);
+    // The copy is written there and renamed to the destination once complete.
+    const QString partial = PartialOutput::freshNameBeside(destination);
     QFile output(partial);
     // Tracked before it exists: a program that ends meanwhile removes it.
     HalfWritten::track(partial);

@@ -46,6 +46,7 @@ private:
 
     QString m_Src;
     QString m_Out;
+    QString m_Victim; // a file of the user's that a link beside the output points to
     QMap<QString, QString> m_Expected; // image path -> source file ("" for a folder)
 };
 
@@ -55,6 +56,7 @@ void TestCreateRun::initTestCase()
     ::umask(022);
     m_Src = TestSupport::freshDir("run-src");
     m_Out = TestSupport::freshDir("run-out");
+    m_Victim = TestSupport::writeFile(TestSupport::freshDir("run-victim") + "/victim.txt", "not an image");
     TestSupport::writeFile(m_Src + "/a file.txt", "first file\n");
     TestSupport::writeFile(m_Src + "/été ü.txt", QByteArray(70000, 'x') + "non-ASCII name");
     TestSupport::writeFile(m_Src + "/remove me.txt", "removed before creating");
@@ -130,6 +132,8 @@ void TestCreateRun::eachTypeMakesAnImageWithExactlyTheCollection()
     collect(page);
     page.findChild<QRadioButton*>(type)->setChecked(true);
     const QString image = m_Out + "/made " + type + ".iso";
+    QFile::remove(image + ".part");
+    QVERIFY(QFile::link(m_Victim, image + ".part"));
     ModalAnswerer answerer({saveInFileDialog(image), ModalAnswerer::clickButton("btnok", "CommDialog")});
     QVERIFY(create(page, answerer));
     QCOMPARE(answerer.lastText(), QString("Create ISO successfully!"));
@@ -137,7 +141,16 @@ void TestCreateRun::eachTypeMakesAnImageWithExactlyTheCollection()
     QCOMPARE(int(QFileInfo(image).permissions()), 0x6644); // -rw-r--r--, no one else writes it
     const QStringList flags = type == "jolet" ? QStringList{"-joliet", "-joliet-long"}
                               : type == "iso9600" ? QStringList{"-l"} : QStringList{"-udf"};
-    QCOMPARE(page.lastArguments(), flags + QStringList({"-R", "-r", "-o", image + ".part", page.stageDir().chopped(1)}));
+    // mkisofs writes into a file of a name of its own beside the output,
+    // made before it starts; a link planted at "NAME.part" is not followed.
+    const QStringList arguments = page.lastArguments();
+    QCOMPARE(arguments.mid(0, flags.size() + 3), flags + QStringList({"-R", "-r", "-o"}));
+    const QRegularExpression partial("^" + QRegularExpression::escape(m_Out + "/.made " + type + ".iso.") +
+                                     "[0-9a-f]{12}\\.part$");
+    QVERIFY2(partial.match(arguments.value(flags.size() + 3)).hasMatch(), qPrintable(arguments.join(' ')));
+    QCOMPARE(arguments.last(), page.stageDir().chopped(1));
+    QCOMPARE(TestSupport::readFile(m_Victim), QByteArray("not an image"));
+    QVERIFY(TestSupport::partialsBeside(image).isEmpty());
 
     QSet<QString> expected;
     for (auto it = m_Expected.begin(); it != m_Expected.end(); ++it)
@@ -189,7 +202,9 @@ void TestCreateRun::failedRunShowsTheToolsErrorAndNoImage()
     QVERIFY(!QFileInfo::exists(image));
     ModalAnswerer answerer({saveInFileDialog(image), ModalAnswerer::clickButton("btnok", "CommDialog")});
     QVERIFY(create(page, answerer));
-    QVERIFY2(answerer.lastText().contains("Unable to open disc image file"), qPrintable(answerer.lastText()));
+    // The file mkisofs would write cannot even be made beside the output.
+    QVERIFY2(answerer.lastText().contains("could not be created") && answerer.lastText().contains(image),
+             qPrintable(answerer.lastText()));
     QVERIFY(!answerer.lastText().contains("successfully"));
     QVERIFY(!QFileInfo::exists(image));
 }

@@ -119,7 +119,7 @@ private slots:
         QVERIFY2(!shown.contains("successfully"), qPrintable(shown));
         QVERIFY2(shown.contains("could not write the boot record") && shown.contains("USB stick"), qPrintable(shown));
         QVERIFY(!QFileInfo::exists(copy));
-        QVERIFY(!QFileInfo::exists(copy + ".part"));
+        QCOMPARE(partialsBeside(copy), QStringList());
     }
 };
 

@@ -182,13 +182,32 @@ private slots:
             QSKIP("isolinux not installed");
         CPage4* page = openPage();
         QVERIFY(load(page, iso));
-        // mkisofs cannot write where a folder stands in the way.
-        const QString output = m_Dir + "/blocked.iso";
-        QVERIFY(QDir().mkpath(output + ".part"));
+        // The image cannot even be begun in a folder that is not there.
+        const QString output = m_Dir + "/no such folder/blocked.iso";
         const QStringList texts = save(page, output);
         QVERIFY(!texts.join('|').contains("successfully"));
         QVERIFY2(texts.join('|').contains("could not be saved"), qPrintable(texts.join('|')));
         QVERIFY(!QFile::exists(output));
+    }
+
+    // The image is written into a file made for it beside the output,
+    // never through a link someone planted at "NAME.part".
+    void saveNeverWritesThroughALinkBesideTheOutput()
+    {
+        const QString iso = EditImages::buildIsolinuxImage(freshDir("iso-link"));
+        if (iso.isEmpty())
+            QSKIP("isolinux not installed");
+        CPage4* page = openPage();
+        QVERIFY(load(page, iso));
+        const QString victim = writeFile(freshDir("victim") + "/victim.txt", "not an image");
+        const QString output = m_Dir + "/linked.iso";
+        QVERIFY(QFile::link(victim, output + ".part"));
+        const QStringList texts = save(page, output);
+        QVERIFY2(texts.join('|').contains("successfully"), qPrintable(texts.join('|')));
+        QCOMPARE(readFile(victim), QByteArray("not an image"));
+        QVERIFY(QFileInfo(output + ".part").isSymLink());
+        QCOMPARE(EditImages::contentListing(output), EditImages::contentListing(iso));
+        QCOMPARE(partialsBeside(output), QStringList());
     }
 
     void twoPagesKeepTheirOwnWork()

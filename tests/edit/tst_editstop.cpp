@@ -5,7 +5,7 @@
 #include "support/EditPageDriver.h"
 #include "support/HeldExtraction.h"
 #include "support/ModalAnswerer.h"
-#include "support/PipeAtPath.h"
+#include "support/HeldMkisofs.h"
 #include "support/ProcessProbe.h"
 #include "widgets/CProgressDialog.h"
 
@@ -81,13 +81,13 @@ private slots:
         CPage4* page = m_Driver.openPage();
         QVERIFY(m_Driver.load(page, m_Iso));
         const QString output = writeFile(m_Out + "/kept.iso", "an earlier image\n");
-        PipeAtPath pipe(output + ".part");
-        QVERIFY(pipe.isOpen());
+        auto pipe = std::make_unique<HeldMkisofs>(m_Out + "/mkisofs.pipe");
+        QVERIFY(pipe->isReady());
 
         qint64 mkisofs = -1;
         const auto writing = [&] {
             mkisofs = mkisofsProcess();
-            return page->isSaving() && mkisofs > 0 && pipe.waitingBytes() > 0;
+            return page->isSaving() && mkisofs > 0 && pipe->waitingBytes() > 0;
         };
         ModalAnswerer answerer(EditPageDriver::chooseOutput(output));
         answerer.add(stopWhen("Saving ISO file...", writing));
@@ -97,12 +97,13 @@ private slots:
         QCOMPARE(straysAfterSettling(), 0);
         QVERIFY(!page->progressDialog()->isVisible());
         QVERIFY(!ProcessProbe::exists(mkisofs));
-        QVERIFY(!QFileInfo::exists(output + ".part"));
+        QCOMPARE(partialsBeside(output), QStringList());
         QCOMPARE(readFile(output), QByteArray("an earlier image\n"));
+        pipe.reset();
 
         QVERIFY(m_Driver.save(page, output).endsWith("Save ISO file successfully!"));
         QCOMPARE(EditImages::contentListing(output), EditImages::contentListing(m_Iso));
-        QVERIFY(!QFileInfo::exists(output + ".part"));
+        QCOMPARE(partialsBeside(output), QStringList());
     }
 
     // Stop while the page waits for the extraction ends the save only: the
@@ -125,7 +126,7 @@ private slots:
         QVERIFY(page->isExtracting());
         QCOMPARE(mkisofsProcess(), -1);
         QVERIFY(!QFileInfo::exists(output));
-        QVERIFY(!QFileInfo::exists(output + ".part"));
+        QCOMPARE(partialsBeside(output), QStringList());
 
         held.open(HeldExtraction::Start);
         held.open(HeldExtraction::End);

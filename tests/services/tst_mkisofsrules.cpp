@@ -4,7 +4,7 @@
 #include "services/MkisofsArgs.h"
 #include "services/MkisofsFailure.h"
 #include "services/MkisofsProgress.h"
-#include "create/PartialImage.h"
+#include "services/PartialOutput.h"
 #include "model/CTree.h"
 #include "services/Util.h"
 
@@ -22,7 +22,8 @@ private slots:
     void largeFilesAreFoundAnywhereInTheCollection();
     void longJolietNamesAreFoundAnywhere_data();
     void longJolietNamesAreFoundAnywhere();
-    void partialImageRemovesOnlyWhatTheRunWrote();
+    void partialOutputIsOnlyWhatWasMadeHere_data();
+    void partialOutputIsOnlyWhatWasMadeHere();
 };
 
 void TestMkisofsRules::progressLinesGiveHundredthsOfAPercent_data()
@@ -158,25 +159,51 @@ void TestMkisofsRules::longJolietNamesAreFoundAnywhere()
     QCOMPARE(CreateChecks::longJolietNames(tree), expected);
 }
 
-void TestMkisofsRules::partialImageRemovesOnlyWhatTheRunWrote()
+void TestMkisofsRules::partialOutputIsOnlyWhatWasMadeHere_data()
 {
+    QTest::addColumn<QString>("meanwhile"); // what becomes of the partial file before it is placed
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("written by the tool") << "written" << true;
+    QTest::newRow("replaced by a link") << "link" << false;
+    QTest::newRow("replaced by a folder") << "folder" << false;
+    QTest::newRow("replaced by another file") << "other file" << false;
+}
+
+void TestMkisofsRules::partialOutputIsOnlyWhatWasMadeHere()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, placed);
     const QString dir = TestSupport::freshDir("rules-partial");
-    PartialImage fresh(dir + "/new.iso");
-    TestSupport::writeFile(dir + "/new.iso", "half an image");
-    QVERIFY(fresh.discard());
-    QVERIFY(!QFile::exists(dir + "/new.iso"));
-
-    const QString kept = TestSupport::writeFile(dir + "/kept.iso", "the user's old image");
-    PartialImage untouched(kept);
-    QVERIFY(!untouched.discard()); // the tool failed before writing it
-    QCOMPARE(TestSupport::readFile(kept), QByteArray("the user's old image"));
-
-    PartialImage overwritten(kept);
-    TestSupport::writeFile(kept, "truncated");
-    QVERIFY(overwritten.discard());
-
-    QVERIFY(!PartialImage("/dev/null").discard());
-    QVERIFY(QFile::exists("/dev/null"));
+    const QString output = TestSupport::writeFile(dir + "/out.iso", "the user's old image");
+    const QString victim = TestSupport::writeFile(dir + "/victim", "not to be touched");
+    // A link planted where a fixed partial name would be is never followed.
+    QVERIFY(QFile::link(victim, output + ".part"));
+    PartialOutput partial;
+    QString error;
+    QVERIFY2(partial.create(output, &error), qPrintable(error));
+    QVERIFY(partial.path().startsWith(dir + "/.out.iso.") && partial.path().endsWith(".part"));
+    QVERIFY(partial.isOurs());
+    PartialOutput second;
+    QVERIFY(second.create(output, &error) && second.path() != partial.path());
+    second.discard();
+    if (meanwhile == "written") {
+        TestSupport::writeFile(partial.path(), "the new image");
+    } else {
+        QFile::remove(partial.path());
+        if (meanwhile == "link")
+            QVERIFY(QFile::link(victim, partial.path()));
+        else if (meanwhile == "folder")
+            QVERIFY(QDir().mkdir(partial.path()));
+        else
+            TestSupport::writeFile(partial.path(), "someone else's");
+    }
+    const QString path = partial.path();
+    QCOMPARE(partial.placeAt(output), placed);
+    QCOMPARE(TestSupport::readFile(output), QByteArray(placed ? "the new image" : "the user's old image"));
+    partial.discard();
+    QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !placed);
+    QCOMPARE(TestSupport::readFile(victim), QByteArray("not to be touched"));
+    QVERIFY(QFileInfo(output + ".part").isSymLink());
 }
 
 QUILLMERE_TEST_MAIN(TestMkisofsRules)

@@ -11,7 +11,7 @@
 #include "support/HeldExtraction.h"
 #include "support/ModalAnswerer.h"
 #include "support/PickInFileDialog.h"
-#include "support/PipeAtPath.h"
+#include "support/HeldMkisofs.h"
 #include "support/ProcessProbe.h"
 #include "widgets/CImageButton.h"
 
@@ -178,10 +178,10 @@ private slots:
         const QString kept = writeFile(folder + "/out/kept.iso", "an earlier image\n");
         const QString mine = writeFile(folder + "/dest/mine.txt", "the user's own file\n");
         // mkisofs fills the pipe and waits there, in the middle of the image.
-        std::unique_ptr<PipeAtPath> pipe;
+        std::unique_ptr<HeldMkisofs> pipe;
         if (scenario == "create") {
-            pipe = std::make_unique<PipeAtPath>(kept + ".part");
-            QVERIFY(pipe->isOpen());
+            pipe = std::make_unique<HeldMkisofs>(folder + "/mkisofs.pipe");
+            QVERIFY(pipe->isReady());
         }
 
         QProcess copy;
@@ -201,6 +201,7 @@ private slots:
             copy.kill();
             copy.waitForFinished();
             putBackArchiveTool();
+            pipe.reset();
         }
         QVERIFY(ready);
         const QList<qint64> tools = descendantsOf(copy.processId());
@@ -212,6 +213,7 @@ private slots:
             ::kill(pid_t(copy.processId()), how == "SIGTERM" ? SIGTERM : SIGHUP);
         const bool finished = copy.waitForFinished(20000);
         putBackArchiveTool();
+        pipe.reset();
         QVERIFY(finished);
         QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
         QCOMPARE(copy.exitCode(), 0);

@@ -48,10 +48,12 @@ void probeUnknown(QVector<BlockDevice>& disks)
                 paths << device->path;
         }
     }
-    if (paths.isEmpty())
-        return;
-    const ToolRun probe = SystemTool::run("blkid", QStringList{"-p", "-o", "export"} + paths);
-    const QMap<QString, BlkidExport::Values> probed = BlkidExport::parse(probe.output);
+    // One device per call: given several, blkid -p stops at the first that
+    // holds nothing it knows (a blank stick) and says nothing of the rest.
+    QByteArray output;
+    for (const QString& path : paths)
+        output += SystemTool::run("blkid", {"-p", "-o", "export", path}).output + "\n";
+    const QMap<QString, BlkidExport::Values> probed = BlkidExport::parse(output);
     for (BlockDevice& disk : disks)
         fillFrom(disk, probed);
 }

@@ -4,6 +4,7 @@
 #include "platform/disktools/Console.h"
 #include "platform/disktools/DiskGuard.h"
 #include "platform/disktools/MbrTable.h"
+#include "platform/disktools/PartitionTable.h"
 #include "platform/disktools/Partitioner.h"
 #include "platform/disktools/Privileges.h"
 #include "platform/disktools/SystemState.h"
@@ -18,6 +19,8 @@ namespace {
 const char kTool[] = "mkbootable";
 const char kSyslinuxFiles[] = "/usr/lib/syslinux/";
 const char kBootCode[] = "mbr/mbr.bin";
+// For a GPT: it starts the partition with the legacy BIOS bootable attribute.
+const char kGptBootCode[] = "mbr/gptmbr.bin";
 const QStringList kModules{"modules/bios/chain.c32", "modules/bios/libcom32.c32", "modules/bios/libutil.c32"};
 const int kFatNameOffset16 = 54;
 const int kFatNameOffset32 = 82;
@@ -55,7 +58,7 @@ bool isFatBootSector(const QByteArray& sector)
 
 QString missingSyslinuxFile()
 {
-    for (const QString& file : QStringList{kBootCode} + kModules) {
+    for (const QString& file : QStringList{kBootCode, kGptBootCode} + kModules) {
         if (!QFileInfo(kSyslinuxFiles + file).isReadable())
             return QString(kSyslinuxFiles) + file + " is missing (packages syslinux, syslinux-common)";
     }
@@ -67,17 +70,21 @@ ToolRun onVolume(const ChosenDisk& disk, const QString& tool, const QStringList&
     return SystemTool::runHanding(disk.descriptor(), tool, arguments);
 }
 
-// The boot code and the active flag, written into the first sector.
-bool writeBootRecord(ChosenDisk& disk, QString* error)
+// The boot code and the active flag, written into the first sector; on a
+// GPT only the boot code (partitionDisk gave the partition the legacy BIOS
+// bootable attribute, and the protective MBR's entry stays as it is).
+bool writeBootRecord(ChosenDisk& disk, bool gpt, QString* error)
 {
-    QFile code(QString(kSyslinuxFiles) + kBootCode);
+    QFile code(QString(kSyslinuxFiles) + (gpt ? kGptBootCode : kBootCode));
     QByteArray sector;
     if (!code.open(QIODevice::ReadOnly) || !disk.readAt(0, MbrTable::kSectorBytes, &sector, error)) {
         if (error->isEmpty())
             *error = "cannot read " + code.fileName();
         return false;
     }
-    const QByteArray updated = MbrTable::withActive(MbrTable::withBootCode(sector, code.readAll()), 1);
+    QByteArray updated = MbrTable::withBootCode(sector, code.readAll());
+    if (!gpt)
+        updated = MbrTable::withActive(updated, 1);
     return updated == sector || disk.writeAt(0, updated, error);
 }
 
@@ -116,12 +123,10 @@ int BootSetup::run(const QStringList& arguments)
     ChosenDisk chosen;
     if (!chosen.open(device, identity, ChosenDisk::Hold::Exclusive, &error))
         return steps.fail(error);
-    QByteArray sector;
     MbrTable::Entry partition;
-    if (!chosen.readAt(0, MbrTable::kSectorBytes, &sector, &error))
+    bool gpt = false;
+    if (!PartitionTable::entry(chosen, 1, &partition, &gpt, &error))
         return steps.fail(error);
-    if (!MbrTable::entry(sector, 1, &partition))
-        return steps.fail(device + " has no first partition");
     QByteArray bootSector;
     if (!chosen.readAt(partition.offset(), MbrTable::kSectorBytes, &bootSector, &error) ||
         !isFatBootSector(bootSector))
@@ -142,8 +147,8 @@ int BootSetup::run(const QStringList& arguments)
     if (!installed.ok())
         return steps.fail("syslinux: " + installed.failureText());
 
-    steps.begin("writing the MBR boot code and marking the first partition active");
-    if (!chosen.confirm(&error) || !writeBootRecord(chosen, &error))
+    steps.begin(gpt ? "writing the GPT boot code" : "writing the MBR boot code and marking the first partition active");
+    if (!chosen.confirm(&error) || !writeBootRecord(chosen, gpt, &error))
         return steps.fail(error);
 
     steps.begin("copying chain.c32 and its modules to /syslinux");

@@ -3,6 +3,7 @@
 #include "platform/disktools/ChosenDisk.h"
 #include "platform/disktools/Console.h"
 #include "platform/disktools/DiskGuard.h"
+#include "platform/disktools/DiskImageWriter.h"
 #include "platform/disktools/DiskInfoFormatter.h"
 #include "platform/disktools/DiskListFormatter.h"
 #include "platform/disktools/FatLabel.h"
@@ -39,7 +40,7 @@ int refuse(const QString& reason)
 int usage()
 {
     return refuse("usage: diskutil list [DEVICE] | info DEVICE | "
-                  "partitionDisk [-identity ID] DEVICE 1 MBR FORMAT NAME R | "
+                  "partitionDisk [-identity ID] DEVICE 1 MBR|GPT FORMAT NAME R | writeImage [-identity ID] DEVICE IMAGE | "
                   "unmountDisk [-identity ID] [force] DEVICE | mount [-mountPoint FOLDER] PARTITION | "
                   "unmount [force] PARTITION");
 }
@@ -111,6 +112,8 @@ int DiskutilTool::run(const QStringList& arguments)
         return partitionDisk(rest);
     if (verb == "unmountDisk")
         return unmountDisk(rest);
+    if (verb == "writeImage")
+        return writeImage(rest);
     if (verb == "mount")
         return mount(rest);
     if (verb == "unmount")
@@ -159,9 +162,9 @@ int DiskutilTool::partitionDisk(const QStringList& arguments)
     }
     if (words.size() != 5)
         return usage();
-    const QString scheme = words[1].toUpper();
-    if (scheme != "MBR" && scheme != "MBRFORMAT")
-        return refuse("only the MBR scheme is made here, not " + words[1]);
+    Partitioner::Scheme scheme = Partitioner::Scheme::Mbr;
+    if (!Partitioner::schemeFor(words[1], &scheme))
+        return refuse("only the MBR and GPT schemes are made here, not " + words[1]);
     Partitioner::Fat fat;
     if (!Partitioner::fatFor(words[2], &fat))
         return refuse("only FAT32 and MS-DOS FAT16 volumes are made here, not " + words[2]);
@@ -178,7 +181,36 @@ int DiskutilTool::partitionDisk(const QStringList& arguments)
     const QString label = FatLabel::from(words[3]);
     if (label != words[3])
         Console::out("The name " + words[3] + " is written as the FAT label " + label + "\n");
-    return Partitioner::run(*disk, identity, fat, label) ? 0 : 1;
+    return Partitioner::run(*disk, identity, fat, label, scheme) ? 0 : 1;
+}
+
+int DiskutilTool::writeImage(const QStringList& arguments)
+{
+    // [-identity ID] DEVICE IMAGE
+    QStringList words = arguments;
+    QString token;
+    if (!takeIdentity(words, &token) || words.size() != 2)
+        return usage();
+    const QFileInfo image(words[1]);
+    if (!image.isFile() || !image.isReadable())
+        return refuse("will not write: " + words[1] + " is no readable file");
+    QString refusal;
+    const DiskInventory inventory = SystemState::read();
+    const BlockDevice* disk = DiskGuard::changeableDisk(inventory, named(words[0]), &refusal);
+    DiskIdentity identity;
+    if (!disk || !expectedIdentity(token, *disk, &identity, &refusal))
+        return refuse("will not write: " + refusal);
+    if (image.size() > disk->size)
+        return refuse("will not write: the image is larger than " + disk->path);
+    if (!Privileges::isAdministrator())
+        return asAdministrator("writeImage", arguments);
+    QString error;
+    if (!Partitioner::unmountAll(inventory, *disk, false, &error))
+        return refuse("Unmount of " + disk->kernelName + " failed: " + error);
+    if (!DiskImageWriter::write(image.absoluteFilePath(), *disk, identity, &error))
+        return refuse("Writing the image to " + disk->kernelName + " failed: " + error);
+    Console::out("Finished writing " + image.fileName() + " to " + disk->kernelName + "\n");
+    return 0;
 }
 
 int DiskutilTool::unmountDisk(const QStringList& arguments)

@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-// "diskutil": list, info, partitionDisk, unmountDisk, mount, unmount.
+// "diskutil": list, info, partitionDisk, writeImage (an image byte for byte
+// over a whole disk), unmountDisk, mount, unmount.
 class DiskutilTool
 {
 public:
@@ -12,6 +13,7 @@ private:
     static int list(const QStringList& arguments);
     static int info(const QStringList& arguments);
     static int partitionDisk(const QStringList& arguments);
+    static int writeImage(const QStringList& arguments);
     static int unmountDisk(const QStringList& arguments);
     static int mount(const QStringList& arguments);
     static int unmount(const QStringList& arguments);

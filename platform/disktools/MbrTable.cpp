@@ -27,6 +27,8 @@ bool hasSignature(const QByteArray& sector)
 
 bool MbrTable::Entry::isFat() const
 {
+    if (basicData)
+        return true;
     for (const quint8 fat : kFatTypes) {
         if (type == fat)
             return true;

@@ -16,6 +16,7 @@ public:
         quint8 type = 0;
         quint32 start = 0;   // in 512-byte sectors
         quint32 sectors = 0;
+        bool basicData = false; // a GPT basic-data partition (PartitionTable)
 
         qint64 offset() const { return qint64(start) * kSectorBytes; }
         qint64 bytes() const { return qint64(sectors) * kSectorBytes; }

@@ -4,17 +4,25 @@
 #include "platform/disktools/Console.h"
 #include "platform/disktools/DiskListFormatter.h"
 #include "platform/disktools/MbrTable.h"
+#include "platform/disktools/PartitionTable.h"
 #include "platform/disktools/SystemState.h"
 #include "platform/disktools/SystemTool.h"
 #include "platform/disktools/VolumeMounter.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 
 namespace {
 
 const qint64 kKibibyte = 1024;
+// The GPT partition type of a FAT volume that any system reads.
+const char kBasicDataType[] = "EBD0A0A2-B9E5-4433-87C0-68B6B72699C7";
+// syslinux's boot code for the first sector: it starts the active (on a GPT
+// the legacy BIOS bootable) partition's boot sector.
+const char kMbrCode[] = "/usr/lib/syslinux/mbr/mbr.bin";
+const char kGptMbrCode[] = "/usr/lib/syslinux/mbr/gptmbr.bin";
 
 bool fail(const QString& step, const QString& reason)
 {
@@ -51,9 +59,43 @@ bool Partitioner::fatFor(const QString& personality, Fat* fat)
     return false;
 }
 
-QByteArray Partitioner::tableScript(Fat fat)
+bool Partitioner::schemeFor(const QString& name, Scheme* scheme)
 {
+    const QString upper = name.toUpper();
+    if (upper == "MBR" || upper == "MBRFORMAT") {
+        *scheme = Scheme::Mbr;
+        return true;
+    }
+    if (upper == "GPT" || upper == "GPTFORMAT") {
+        *scheme = Scheme::Gpt;
+        return true;
+    }
+    return false;
+}
+
+QByteArray Partitioner::tableScript(Fat fat, Scheme scheme)
+{
+    if (scheme == Scheme::Gpt)
+        return QByteArray("label: gpt\ntype=") + kBasicDataType + ", attrs=\"LegacyBIOSBootable\"\n";
     return QByteArray("label: dos\n,,") + (fat == Fat::Fat32 ? "c" : "e") + ",*\n";
+}
+
+// A drive that does not start says so: with this code a BIOS reaches the FAT
+// boot sector, which tells "This is not a bootable disk", instead of running
+// the zeros sfdisk leaves. The boot step puts syslinux behind it.
+bool Partitioner::writeBootCode(ChosenDisk& disk, Scheme scheme, QString* error)
+{
+    QFile code(scheme == Scheme::Gpt ? kGptMbrCode : kMbrCode);
+    if (!code.exists())
+        return true;
+    const QByteArray bytes = code.open(QIODevice::ReadOnly) ? code.read(MbrTable::kBootCodeBytes) : QByteArray();
+    QByteArray sector;
+    if (bytes.size() != MbrTable::kBootCodeBytes) {
+        *error = "cannot read " + code.fileName();
+        return false;
+    }
+    return disk.readAt(0, MbrTable::kSectorBytes, &sector, error) &&
+           disk.writeAt(0, MbrTable::withBootCode(sector, bytes), error);
 }
 
 bool Partitioner::unmountAll(const DiskInventory& inventory, const BlockDevice& disk, bool force, QString* error)
@@ -69,7 +111,8 @@ bool Partitioner::unmountAll(const DiskInventory& inventory, const BlockDevice& 
     return true;
 }
 
-bool Partitioner::run(const BlockDevice& disk, const DiskIdentity& identity, Fat fat, const QString& label)
+bool Partitioner::run(const BlockDevice& disk, const DiskIdentity& identity, Fat fat, const QString& label,
+                      Scheme scheme)
 {
     const QString fatName = fat == Fat::Fat32 ? "FAT32" : "FAT16";
     Console::out("Started partitioning on " + disk.kernelName + "\nUnmounting disk\n");
@@ -85,15 +128,16 @@ bool Partitioner::run(const BlockDevice& disk, const DiskIdentity& identity, Fat
     const ToolRun table = SystemTool::runHanding(chosen.descriptor(), "sfdisk",
                                                  {"--quiet", "--wipe", "always", "--wipe-partitions", "always",
                                                   "--no-reread", "--no-tell-kernel", chosen.descriptorPath()},
-                                                 tableScript(fat));
+                                                 tableScript(fat, scheme));
     if (!table.ok())
         return fail("Creating the partition map", "sfdisk: " + table.failureText());
-    QByteArray sector;
+    if (!writeBootCode(chosen, scheme, &error))
+        return fail("Writing the boot code", error);
     MbrTable::Entry partition;
-    if (!chosen.readAt(0, MbrTable::kSectorBytes, &sector, &error) || !chosen.rereadPartitions(&error))
+    if (!chosen.rereadPartitions(&error))
         return fail("Waiting for partitions", error);
-    if (!MbrTable::entry(sector, 1, &partition))
-        return fail("Creating the partition map", "the new table has no first partition");
+    if (!PartitionTable::entry(chosen, 1, &partition, nullptr, &error))
+        return fail("Creating the partition map", "the new table has no first partition: " + error);
     if (!chosen.settlePartition(1, partition.offset(), partition.bytes(), &error))
         return fail("Waiting for partitions", error);
     Console::out("Formatting " + disk.kernelName + " partition 1 as MS-DOS (" + fatName + ") with name " + label +

@@ -5,6 +5,7 @@
 #include "platform/disktools/FatCleanMark.h"
 #include "platform/disktools/LoopOverRange.h"
 #include "platform/disktools/MbrTable.h"
+#include "platform/disktools/PartitionTable.h"
 #include "platform/disktools/MountPlace.h"
 #include "platform/disktools/MountRecords.h"
 #include "platform/disktools/Privileges.h"
@@ -164,11 +165,8 @@ VolumeMounter::Result mountFatThroughFuse(ChosenDisk& disk, const MbrTable::Entr
 VolumeMounter::Result VolumeMounter::mountFat(ChosenDisk& disk, int number, const QString& mountPoint)
 {
     QString error;
-    QByteArray sector;
     MbrTable::Entry partition;
-    if (!disk.readAt(0, MbrTable::kSectorBytes, &sector, &error))
-        return failure(error);
-    if (!MbrTable::entry(sector, number, &partition) || !partition.isFat())
+    if (!PartitionTable::entry(disk, number, &partition, nullptr, &error) || !partition.isFat())
         return failure(disk.devicePath() + " has no FAT partition " + QString::number(number));
     if (!disk.setHold(ChosenDisk::Hold::Shared, &error))
         return failure(error);

@@ -105,6 +105,8 @@ private slots:
     void partitionAndMakeBootable();
     void bootStepNamesTheFailingStep_data();
     void bootStepNamesTheFailingStep();
+    void writeImageOverTheStick_data();
+    void writeImageOverTheStick();
     void refusesToPartition_data();
     void refusesToPartition();
     void refusesASystemFolderDisk();
@@ -157,10 +159,12 @@ void TestDiskToolsDevices::partitionAndMakeBootable_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("scheme");
     // Labels of their own: a test elsewhere may burn a stick at the same time.
-    QTest::newRow("FAT32") << "FAT32" << "QMSTICK" << "QMSTICK" << "c";
-    QTest::newRow("blank, & and quote") << "FAT32" << "QM&B 'Q'" << "QM&B 'Q'" << "c";
-    QTest::newRow("FAT16, lower case") << "MS-DOS FAT16" << "qmdata" << "QMDATA" << "e";
+    QTest::newRow("FAT32") << "FAT32" << "QMSTICK" << "QMSTICK" << "c" << "MBR";
+    QTest::newRow("blank, & and quote") << "FAT32" << "QM&B 'Q'" << "QM&B 'Q'" << "c" << "MBR";
+    QTest::newRow("FAT16, lower case") << "MS-DOS FAT16" << "qmdata" << "QMDATA" << "e" << "MBR";
+    QTest::newRow("GPT") << "FAT32" << "QMGPT" << "QMGPT" << "EBD0A0A2-B9E5-4433-87C0-68B6B72699C7" << "GPT";
 }
 
 void TestDiskToolsDevices::partitionAndMakeBootable()
@@ -171,6 +175,7 @@ void TestDiskToolsDevices::partitionAndMakeBootable()
     QFETCH(QString, name);
     QFETCH(QString, label);
     QFETCH(QString, type);
+    QFETCH(QString, scheme);
     LoopDisk stick;
     QVERIFY(stick.isValid());
     const QProcessEnvironment usb = stick.usbEnvironment();
@@ -178,7 +183,7 @@ void TestDiskToolsDevices::partitionAndMakeBootable()
     const QString partition = stick.partition(1);
 
     // The Burn page's order: partition, read the mount point, unmount, boot step.
-    const Outcome made = tool("diskutil", {"partitionDisk", device, "1", "MBR", personality, name, "R"}, usb);
+    const Outcome made = tool("diskutil", {"partitionDisk", device, "1", scheme, personality, name, "R"}, usb);
     QVERIFY2(made.status == 0, qPrintable(made.out + made.err));
     const QString mountPoint = mountPointOf(device + "s1", usb);
     // Named after the label; another run's volume of that name may hold the plain name.
@@ -200,9 +205,11 @@ void TestDiskToolsDevices::partitionAndMakeBootable()
     QCOMPARE(tool("diskutil", {"unmountDisk", device}, usb).status, 0);
 
     // Read back without mounting.
+    // An MBR partition is active; syslinux's GPT boot code looks for the
+    // legacy BIOS bootable attribute.
     const QString table = shell("/usr/sbin/sfdisk --dump " + device);
-    QVERIFY2(table.contains(QRegularExpression(partition + " : start= *2048, size= *\\d+, type=" + type +
-                                               ", bootable")),
+    const QString marked = scheme == "GPT" ? ", uuid=[-0-9A-F]+, attrs=\"LegacyBIOSBootable\"" : ", bootable";
+    QVERIFY2(table.contains(QRegularExpression(partition + " : start= *2048, size= *\\d+, type=" + type + marked)),
              qPrintable(table));
     QCOMPARE(table.count("type="), 1);
     const QString root = shell("/usr/bin/mdir -i " + partition + " ::/");
@@ -213,8 +220,55 @@ void TestDiskToolsDevices::partitionAndMakeBootable()
     const QString folder = shell("/usr/bin/mdir -a -b -i " + partition + " ::/syslinux").toLower();
     for (const char* file : {"ldlinux.sys", "ldlinux.c32", "chain.c32", "libcom32.c32", "libutil.c32"})
         QVERIFY2(folder.contains(QString("::/syslinux/") + file), qPrintable(folder));
-    const QByteArray mbr = readFile("/usr/lib/syslinux/mbr/mbr.bin");
+    const QByteArray mbr =
+        readFile(scheme == "GPT" ? "/usr/lib/syslinux/mbr/gptmbr.bin" : "/usr/lib/syslinux/mbr/mbr.bin");
     QCOMPARE(stick.head(440), mbr.left(440));
+}
+
+// An image byte for byte over the stick: everything of it, the progress
+// rising to 1, and the kernel's partitions read again (the FAT partition
+// made before is gone after an image without a partition table).
+void TestDiskToolsDevices::writeImageOverTheStick_data()
+{
+    QTest::addColumn<qint64>("imageBytes");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("iPXE image") << qint64(-1) << true;
+    QTest::newRow("an odd length") << qint64(3 * 1024 * 1024 + 700) << true;
+    QTest::newRow("larger than the stick") << (qint64(65) << 20) << false;
+}
+
+void TestDiskToolsDevices::writeImageOverTheStick()
+{
+    if (!m_Skip.isEmpty())
+        QSKIP(qPrintable(m_Skip));
+    QFETCH(qint64, imageBytes);
+    QFETCH(bool, fits);
+    LoopDisk stick;
+    QVERIFY(stick.isValid());
+    const QProcessEnvironment usb = stick.usbEnvironment();
+    QCOMPARE(tool("diskutil", {"partitionDisk", stick.device(), "1", "MBR", "FAT32", "QMWRITE", "R"}, usb).status, 0);
+    QVERIFY(QFileInfo::exists("/sys/class/block/" + QFileInfo(stick.partition(1)).fileName()));
+    QString image = "/usr/lib/ipxe/ipxe.iso";
+    if (imageBytes >= 0) {
+        QByteArray bytes(int(qMin<qint64>(imageBytes, 8 << 20)), '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 + i / 4096);
+        image = writeFile(freshDir("write-image") + "/image.iso", bytes);
+        QFile(image).resize(imageBytes);
+    }
+    const QByteArray before = stick.head(8 << 20);
+    const Outcome written = tool("diskutil", {"writeImage", stick.device(), image}, usb);
+    if (!fits) {
+        QVERIFY2(written.status != 0 && written.err.contains("larger than"), qPrintable(written.err));
+        QCOMPARE(stick.head(8 << 20), before);
+        return;
+    }
+    QVERIFY2(written.status == 0, qPrintable(written.out + written.err));
+    QVERIFY2(written.out.contains("DRStatusPercentCompleteKey: 1\n"), qPrintable(written.out));
+    const QByteArray content = readFile(image);
+    QCOMPARE(stick.head(content.size()), content);
+    if (imageBytes >= 0)
+        QVERIFY(!QFileInfo::exists("/sys/class/block/" + QFileInfo(stick.partition(1)).fileName()));
 }
 
 void TestDiskToolsDevices::bootStepNamesTheFailingStep_data()
@@ -277,10 +331,13 @@ void TestDiskToolsDevices::refusesToPartition()
     const QProcessEnvironment environment =
         marked ? stick.usbEnvironment() : QProcessEnvironment::systemEnvironment();
     const QByteArray before = stick.head();
-    for (const QString& verb : {QString("partitionDisk"), QString("unmountDisk")}) {
-        const QStringList arguments = verb == "partitionDisk"
-                                          ? QStringList{verb, target, "1", "MBR", "FAT32", "NONAME", "R"}
-                                          : QStringList{verb, target};
+    const QString image = writeFile(freshDir("refused") + "/small.iso", QByteArray(4096, 'i'));
+    for (const QString& verb : {QString("partitionDisk"), QString("unmountDisk"), QString("writeImage")}) {
+        QStringList arguments{verb, target};
+        if (verb == "partitionDisk")
+            arguments << "1" << "MBR" << "FAT32" << "NONAME" << "R";
+        if (verb == "writeImage")
+            arguments << image;
         const Outcome refused = tool("diskutil", arguments, environment);
         QVERIFY(refused.status != 0);
         QVERIFY2(refused.err.startsWith("diskutil: will not ") && refused.err.contains(reason), qPrintable(refused.err));

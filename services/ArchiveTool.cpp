@@ -2,6 +2,8 @@
 
 #include "services/Util.h"
 
+#include <algorithm>
+
 QString ArchiveTool::program()
 {
     return Util::GetCurrentExePath() + "/7z/7z";
@@ -61,17 +63,23 @@ QStringList namesLeftOutOfDriveCopy(bool excludeWim)
 
 } // namespace
 
-QStringList ArchiveTool::unpackToDriveArgs(const QString& mountPoint, const QString& iso, bool excludeWim)
+QStringList ArchiveTool::unpackToDriveArgs(const QString& mountPoint, const QString& iso, bool excludeWim,
+                                           bool bootRecord)
 {
     QStringList args{"x", "-bsp2", "-spd"};
     for (const QString& name : namesLeftOutOfDriveCopy(excludeWim))
         args << "-xr!" + name;
+    if (bootRecord)
+        args << "-x!" + QString(kBootPseudoFolder);
     args << "-y" << "-o" + mountPoint + "/" << "--" << iso;
     return args;
 }
 
-bool ArchiveTool::leftOutOfDriveCopy(const QString& path, bool excludeWim)
+bool ArchiveTool::leftOutOfDriveCopy(const QString& path, bool excludeWim, bool bootRecord)
 {
+    const QString pseudo = kBootPseudoFolder;
+    if (bootRecord && (path == pseudo || path.startsWith(pseudo + "/")))
+        return true;
     const QString name = path.mid(path.lastIndexOf('/') + 1);
     return namesLeftOutOfDriveCopy(excludeWim).contains(name);
 }
@@ -105,4 +113,22 @@ QStringList ArchiveTool::redrawParts(const QString& line)
 bool ArchiveTool::extractionSucceeded(const RunResult& run, const QStringList& errorLines)
 {
     return run.succeeded() && errorLines.isEmpty();
+}
+
+// 7z gives each entry the Rock Ridge mode of the image after writing it.
+// A FAT volume holds no modes: the kernel's vfat refuses the change
+// ("errno=1", unless mounted with "quiet") and fusefat does not implement
+// it ("errno=38"). The entry is written all the same; 7z counts it as an
+// error and ends with 2.
+bool ArchiveTool::isModeError(const QString& errorLine)
+{
+    return errorLine.startsWith(QLatin1String("ERROR: Cannot set file attribute"));
+}
+
+bool ArchiveTool::driveCopySucceeded(const RunResult& run, const QStringList& errorLines)
+{
+    const bool onlyModeErrors = std::all_of(errorLines.begin(), errorLines.end(), isModeError);
+    if (!run.started || run.crashed || run.terminated || !onlyModeErrors)
+        return false;
+    return run.exitCode == 0 || (run.exitCode == kExitErrors && !errorLines.isEmpty());
 }

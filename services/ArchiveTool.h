@@ -10,6 +10,12 @@
 class ArchiveTool
 {
 public:
+    // The folder 7z adds to the listing of an image with a boot record,
+    // holding its boot images ("[BOOT]/Boot-NoEmul.img"); not in the image's tree.
+    static constexpr const char* kBootPseudoFolder = "[BOOT]";
+    // 7z's exit code when some entries failed.
+    static constexpr int kExitErrors = 2;
+
     // The application folder followed by "/7z/7z"; nowhere else is searched.
     static QString program();
 
@@ -33,8 +39,11 @@ public:
     // The whole image into a working folder, with progress lines.
     static QStringList unpackAllArgs(const QString& workFolder, const QString& iso);
     // The whole image onto a USB drive's volume; excludeWim leaves out
-    // install.wim (split separately when it is too large for FAT32).
-    static QStringList unpackToDriveArgs(const QString& mountPoint, const QString& iso, bool excludeWim);
+    // install.wim (split separately when it is too large for FAT32);
+    // bootRecord (the image has an El Torito boot record) leaves out the
+    // pseudo folder in which 7z shows the boot images.
+    static QStringList unpackToDriveArgs(const QString& mountPoint, const QString& iso, bool excludeWim,
+                                         bool bootRecord = false);
 
     // The technical listing ("l -slt", names in UTF-8): one block of
     // "Key = value" lines per entry (TechnicalListing reads it).
@@ -44,7 +53,7 @@ public:
     // and nothing else there; messages go to standard error.
     static QStringList streamArgs(const QString& iso, const QString& listFile);
     // Whether unpackToDriveArgs leaves the image's entry at path out.
-    static bool leftOutOfDriveCopy(const QString& path, bool excludeWim);
+    static bool leftOutOfDriveCopy(const QString& path, bool excludeWim, bool bootRecord = false);
 
     // 7z redraws its "-bsp2" progress with backspaces and blanks, so one
     // delivered line can hold several redraws (and text that followed
@@ -57,4 +66,10 @@ public:
     // with exit code 0 and reported no error (errorLines as
     // ArchiveProgress::errorLines collects them).
     static bool extractionSucceeded(const RunResult& run, const QStringList& errorLines);
+    // An error line that only says a Unix mode could not be set.
+    static bool isModeError(const QString& errorLine);
+    // Whether a copy onto a FAT volume wrote every entry: as
+    // extractionSucceeded, except that modes the volume cannot hold are
+    // no failure (7z then ends with kExitErrors).
+    static bool driveCopySucceeded(const RunResult& run, const QStringList& errorLines);
 };

@@ -23,6 +23,33 @@ qint64 DiskInfoParser::diskSize(const QString& info)
     return 0;
 }
 
+namespace {
+
+// The value of the first "LABEL:" line, trimmed; empty when none.
+QString valueOf(const QString& info, const QString& label)
+{
+    for (const QString& line : info.split('\n')) {
+        const int at = line.indexOf(label + ":");
+        if (at >= 0)
+            return line.mid(at + label.size() + 1).trimmed();
+    }
+    return QString();
+}
+
+} // namespace
+
+QString DiskInfoParser::sizeText(const QString& info)
+{
+    const QString value = valueOf(info, "Disk Size");
+    const int open = value.indexOf(" (");
+    return open < 0 ? value : value.left(open);
+}
+
+QString DiskInfoParser::mediaName(const QString& info)
+{
+    return valueOf(info, "Device / Media Name");
+}
+
 QString DiskInfoParser::mountPoint(const QString& info)
 {
     for (const QString& line : info.split('\n')) {

@@ -11,6 +11,12 @@ public:
     static QString text(const QByteArray& output);
     // The exact byte count of the "Disk Size:" line, 0 when there is none.
     static qint64 diskSize(const QString& info);
+    // The size as the "Disk Size:" line shows it to people ("15.7 GB"),
+    // empty when there is none.
+    static QString sizeText(const QString& info);
+    // The "Device / Media Name:" of a whole disk (vendor and model), empty
+    // when there is none.
+    static QString mediaName(const QString& info);
     // The path of the "Mount Point:" line, empty when the device has none.
     static QString mountPoint(const QString& info);
     // The "Disk Identity:" value (the Linux disk tools print it for a

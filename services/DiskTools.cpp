@@ -37,12 +37,20 @@ QString DiskTools::unmountCommand(const QString& mountPoint, bool force)
 }
 
 DiskTools::ToolCall DiskTools::partitionDisk(const QString& device, const QString& personality,
-                                             const QString& volumeName, const QString& identity)
+                                             const QString& volumeName, const QString& identity, bool gpt)
 {
     QStringList args{"partitionDisk"};
     if (!identity.isEmpty())
         args << "-identity" << identity;
-    return {"diskutil", args << device << "1" << "MBR" << personality << volumeName << "R"};
+    return {"diskutil", args << device << "1" << (gpt ? "GPT" : "MBR") << personality << volumeName << "R"};
+}
+
+DiskTools::ToolCall DiskTools::writeImage(const QString& device, const QString& imagePath, const QString& identity)
+{
+    QStringList args{"writeImage"};
+    if (!identity.isEmpty())
+        args << "-identity" << identity;
+    return {"diskutil", args << device << imagePath};
 }
 
 DiskTools::ToolCall DiskTools::driveStatus()

@@ -36,10 +36,15 @@ public:
     static QString unmountCommand(const QString& mountPoint, bool force); // hdiutil unmount [-force] POINT
 
     // Argument lists.
+    // One FAT partition over the whole disk, in an MBR table or (gpt) a GPT.
     // With identity (the "Disk Identity:" of the listing) the tool writes
     // only the disk that was listed: "partitionDisk -identity ID DEVICE ...".
     static ToolCall partitionDisk(const QString& device, const QString& personality, const QString& volumeName,
-                                  const QString& identity = QString());
+                                  const QString& identity = QString(), bool gpt = false);
+    // The image byte for byte over the whole disk (only the disk listed with
+    // identity, as above), with progress as "DRStatusPercentCompleteKey: F"
+    // lines (HdiutilOutput reads them).
+    static ToolCall writeImage(const QString& device, const QString& imagePath, const QString& identity = QString());
     static ToolCall driveStatus();                                 // drutil status
     // hdiutil burn [-device DEVICE] -verbose IMAGE: the drive is named
     // whenever it is known. The tool reads the disc back and compares it

@@ -127,8 +127,12 @@ QByteArray ElToritoCatalog::readSector(QIODevice& device, qint64 sector)
 bool ElToritoCatalog::copyImage(QIODevice& iso, const BootEntry& entry, QIODevice& out)
 {
     const qint64 size = qint64(imageSectors(iso, entry)) * kVirtualSectorSize;
-    qint64 at = qint64(entry.loadRba) * kSectorSize;
-    if (size <= 0 || at + size > iso.size() || !iso.seek(at))
+    return copyRange(iso, qint64(entry.loadRba) * kSectorSize, size, out);
+}
+
+bool ElToritoCatalog::copyRange(QIODevice& iso, qint64 start, qint64 size, QIODevice& out)
+{
+    if (size <= 0 || start + size > iso.size() || !iso.seek(start))
         return false;
     const qint64 piece = 1024 * 1024;
     for (qint64 left = size; left > 0;) {

@@ -51,6 +51,9 @@ public:
     // time; false, with nothing written, when the image does not reach to
     // the boot image's end.
     static bool copyImage(QIODevice& iso, const BootEntry& entry, QIODevice& out);
+    // Copies size bytes from start of the image to out, a piece at a time;
+    // false when the image does not reach that far.
+    static bool copyRange(QIODevice& iso, qint64 start, qint64 size, QIODevice& out);
 
     // Reads the catalog of the image; false when it has none or it is damaged.
     bool read(const QString& isoPath);

@@ -53,6 +53,8 @@ private slots:
     void errorLinesAreFoundBetweenRedraws();
     void extractionSucceedsOnlyWithExitZeroAndNoError_data();
     void extractionSucceedsOnlyWithExitZeroAndNoError();
+    void driveCopyIgnoresModesOnly_data();
+    void driveCopyIgnoresModesOnly();
 };
 
 void TestArchiveProgress::readsTheLastReportOfALine_data()
@@ -164,6 +166,35 @@ void TestArchiveProgress::extractionSucceedsOnlyWithExitZeroAndNoError()
     QFETCH(QStringList, errors);
     QFETCH(bool, succeeded);
     QCOMPARE(ArchiveTool::extractionSucceeded(run, errors), succeeded);
+}
+
+// Lines of 7-Zip 26.02 copying onto fusefat (modes: errno 38) and onto a
+// full volume.
+void TestArchiveProgress::driveCopyIgnoresModesOnly_data()
+{
+    QTest::addColumn<RunResult>("run");
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<bool>("succeeded");
+    const QString mode = "ERROR: Cannot set file attribute : errno=38 : Function not implemented : /media/x/boot";
+    const QString vfatMode = "ERROR: Cannot set file attribute : errno=1 : Operation not permitted : /media/x/a";
+    const QString full = "ERROR: errno=1 : Operation not permitted";
+    RunResult stopped = ended(2);
+    stopped.terminated = true;
+    QTest::newRow("exit 0") << ended(0) << QStringList() << true;
+    QTest::newRow("modes only, exit 2") << ended(2) << QStringList{mode, vfatMode} << true;
+    QTest::newRow("modes and a write error") << ended(2) << QStringList{mode, full} << false;
+    QTest::newRow("a write error") << ended(2) << QStringList{full} << false;
+    QTest::newRow("exit 2 without a line") << ended(2) << QStringList() << false;
+    QTest::newRow("exit 1 with modes") << ended(1) << QStringList{mode} << false;
+    QTest::newRow("stopped") << stopped << QStringList{mode} << false;
+}
+
+void TestArchiveProgress::driveCopyIgnoresModesOnly()
+{
+    QFETCH(RunResult, run);
+    QFETCH(QStringList, errors);
+    QFETCH(bool, succeeded);
+    QCOMPARE(ArchiveTool::driveCopySucceeded(run, errors), succeeded);
 }
 
 QUILLMERE_TEST_MAIN(TestArchiveProgress)

@@ -67,6 +67,9 @@ void TestArchiveTool::arguments_data()
     QTest::newRow("unpack to drive without install.wim")
         << ArchiveTool::unpackToDriveArgs("/Volumes/USB", iso, true)
         << QStringList{"x", "-bsp2", "-spd", "-xr!install.wim", "-y", "-o/Volumes/USB/", "--", iso};
+    QTest::newRow("unpack to drive without the boot images' pseudo folder")
+        << ArchiveTool::unpackToDriveArgs("/Volumes/USB", iso, false, true)
+        << QStringList{"x", "-bsp2", "-spd", "-x![BOOT]", "-y", "-o/Volumes/USB/", "--", iso};
 }
 
 void TestArchiveTool::arguments()

@@ -63,7 +63,7 @@ double throughPage(QWidget& window, const LoopDisk& stick, const QString& iso)
     watch.start(5);
     const QStringList texts = BurnPageDriver::clickBurn(
         page, iso, {ModalAnswerer::clickButton("btnok"), ModalAnswerer::clickButton("btnok")});
-    if (texts.last() != "Burning Successfully...")
+    if (!texts.last().startsWith("Burning Successfully..."))
         std::printf("the burn failed: %s\n", qPrintable(texts.join(" | ")));
     delete page;
     return seconds;

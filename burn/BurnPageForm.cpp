@@ -93,6 +93,15 @@ void BurnPageForm::setupOptions(QWidget* page)
     partitionstyle->setFixedHeight(23);
     ptlist = makeCombo<QComboBox>(page, "ptlist", 334, 258, 246);
     ptlist->addItems({QString(), QString()}); // MBR, GPT: texts set by the page
+    // In the room between the partition style and the file system.
+    writemode = makeLabel(page, "writemode", 219, 292, 13);
+    writemode->setFixedHeight(23);
+    writelist = makeCombo<QComboBox>(page, "writelist", 334, 292, 246);
+    writelist->addItems({QString(), QString()}); // copy, disk image: texts set by the page
+    writenote = makeLabel(page, "writenote", 590, 284, 12);
+    writenote->setWordWrap(true);
+    writenote->setFixedSize(250, 40);
+    writenote->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     filesystem = makeLabel(page, "filesystem", 219, 328, 13);
     sysfilelist = makeCombo<QComboBox>(page, "sysfilelist", 219, 349, 180);
     sysfilelist->addItems({"FAT32", "FAT"});
@@ -103,5 +112,5 @@ void BurnPageForm::setupOptions(QWidget* page)
 
 QList<QLabel*> BurnPageForm::labels() const
 {
-    return {isopath, bootDVD, selectDVD, bootUSB, selectUSB, partitionstyle, filesystem, volumelabel};
+    return {isopath, bootDVD, selectDVD, bootUSB, selectUSB, partitionstyle, writemode, filesystem, volumelabel};
 }

@@ -30,6 +30,11 @@ struct BurnPageForm
     CMyComboBox* usblist = nullptr;
     QLabel* partitionstyle = nullptr;
     QComboBox* ptlist = nullptr;
+    // The way of writing to a USB drive (copy the files, or the image byte
+    // for byte) and a line that explains the choice.
+    QLabel* writemode = nullptr;
+    QComboBox* writelist = nullptr;
+    QLabel* writenote = nullptr;
     QLabel* filesystem = nullptr;
     QComboBox* sysfilelist = nullptr;
     QLabel* volumelabel = nullptr;

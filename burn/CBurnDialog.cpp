@@ -1,6 +1,7 @@
 #include "burn/CBurnDialog.h"
 
 #include "services/CRunCommandThread.h"
+#include "services/DiscImageLayout.h"
 #include "services/Util.h"
 #include "widgets/CImageButton.h"
 #include "widgets/CMyComboBox.h"
@@ -34,12 +35,10 @@ CBurnDialog::CBurnDialog(QWidget* parent) : ImageDialog(parent)
 
 CBurnDialog::~CBurnDialog()
 {
-    for (CRunCommandThread* runner : {m_BurnThread, m_WimThread}) {
-        if (!runner)
-            continue;
-        runner->disconnect(this);
-        runner->terminate();
-        runner->release();
+    if (m_BurnThread) {
+        m_BurnThread->disconnect(this);
+        m_BurnThread->terminate();
+        m_BurnThread->release();
     }
 }
 
@@ -50,6 +49,9 @@ void CBurnDialog::connectForm()
     connect(m_Form.burn, qOverload<>(&CImageButton::clicked), this, &CBurnDialog::onBurn);
     connect(m_Form.volumelab, &QLineEdit::textChanged, this, &CBurnDialog::OnVolumeLabTextChange);
     connect(m_Form.ptlist, qOverload<int>(&QComboBox::currentIndexChanged), this, &CBurnDialog::OnMBRSelect);
+    connect(m_Form.writelist, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &CBurnDialog::OnWriteWaySelect);
+    connect(m_Form.isofile, &QLineEdit::textChanged, this, &CBurnDialog::onImageChosen);
     connect(m_Form.rdvd, &QRadioButton::toggled, this, &CBurnDialog::OnRadioSelected);
     connect(m_Form.dvdlist, &CMyComboBox::dropdownclicked, this, &CBurnDialog::OnRefresh);
     connect(m_Form.usblist, &CMyComboBox::dropdownclicked, this, &CBurnDialog::OnRefresh);
@@ -80,6 +82,11 @@ void CBurnDialog::retranslateForm()
     m_Form.isopath->move(qMin(129, m_Form.isofile->x() - 5 - m_Form.isopath->width()), m_Form.isopath->y());
     m_Form.ptlist->setItemText(0, tr("MBR(for legacy BIOS/CSM boot)"));
     m_Form.ptlist->setItemText(1, tr("GPT(required for UEFI boot)"));
+    m_Form.writemode->setText(tr("Writing Mode"));
+    m_Form.writemode->adjustSize();
+    m_Form.writelist->setItemText(0, tr("Copy the files"));
+    m_Form.writelist->setItemText(1, tr("Write as a disk image"));
+    updateWriteNote();
     setWindowTitle(tr("Dialog"));
 }
 
@@ -131,13 +138,11 @@ void CBurnDialog::onBack()
 void CBurnDialog::OnRadioSelected()
 {
     const bool disc = m_Form.rdvd->isChecked();
-    for (QWidget* usbControl : {static_cast<QWidget*>(m_Form.usblist), static_cast<QWidget*>(m_Form.ptlist),
-                                static_cast<QWidget*>(m_Form.sysfilelist), static_cast<QWidget*>(m_Form.volumelab)})
+    for (QWidget* usbControl : {static_cast<QWidget*>(m_Form.usblist), static_cast<QWidget*>(m_Form.writelist)})
         usbControl->setEnabled(!disc);
     m_Form.dvdlist->setEnabled(disc);
-    // GPT keeps FAT32 whichever target was chosen in between.
-    if (!disc)
-        OnMBRSelect();
+    // The copy's own options, and GPT's FAT32 whichever target was chosen in between.
+    OnWriteWaySelect();
     const QString dvdText = m_Form.dvdlist->currentText();
     const QString usbText = m_Form.usblist->currentText();
     InitializeUSBAndDVDComboBox(0);
@@ -158,7 +163,50 @@ void CBurnDialog::OnMBRSelect()
         m_Form.sysfilelist->setCurrentIndex(0);
         return;
     }
-    m_Form.sysfilelist->setEnabled(m_Form.rusb->isChecked());
+    m_Form.sysfilelist->setEnabled(m_Form.rusb->isChecked() && m_Form.writelist->currentIndex() == 0);
+}
+
+// Partition style, file system and label belong to copying: an image
+// written byte for byte brings its own.
+void CBurnDialog::OnWriteWaySelect()
+{
+    const bool copying = m_Form.rusb->isChecked() && m_Form.writelist->currentIndex() == 0;
+    for (QWidget* copyOption : {static_cast<QWidget*>(m_Form.ptlist), static_cast<QWidget*>(m_Form.volumelab)})
+        copyOption->setEnabled(copying);
+    if (copying)
+        OnMBRSelect();
+    else
+        m_Form.sysfilelist->setEnabled(false);
+    updateWriteNote();
+}
+
+// A hybrid image (one with a partition table of its own) is best written
+// as a disk image; any other is copied. The user may choose otherwise.
+void CBurnDialog::onImageChosen()
+{
+    const QString iso = m_Form.isofile->text().trimmed();
+    if (iso == m_ChosenImage)
+        return;
+    m_ChosenImage = iso;
+    const DiscImageLayout layout = DiscImageLayout::read(iso);
+    m_HybridImage = layout.partitionTable != DiscImageLayout::PartitionTable::None;
+    m_Form.writelist->setCurrentIndex(m_HybridImage ? 1 : 0);
+    updateWriteNote();
+}
+
+void CBurnDialog::updateWriteNote()
+{
+    const bool diskImage = m_Form.writelist->currentIndex() == 1;
+    QString note;
+    if (diskImage && m_HybridImage)
+        note = tr("Writes the image byte for byte, as its makers meant it to start.");
+    else if (diskImage)
+        note = tr("Writes byte for byte; this image has no partition table to start from.");
+    else if (m_HybridImage)
+        note = tr("Copies the files; this image starts best written as a disk image.");
+    else
+        note = tr("Copies the image's files onto a new FAT volume.");
+    m_Form.writenote->setText(note);
 }
 
 void CBurnDialog::OnVolumeLabTextChange(QString)

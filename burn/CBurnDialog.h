@@ -1,23 +1,28 @@
 #pragma once
 
 #include "burn/BurnPageForm.h"
+#include "burn/TransferRate.h"
 #include "services/DriveListParser.h"
 #include "widgets/ImageDialog.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
 #include <QStringList>
 
+class BurnJob;
 class CProgressDialog;
 class CRunCommandThread;
 class MountedImage;
-struct UsbBurnJob;
+struct StartForecast;
+struct UsbBurnPlan;
 
-// The Burn page: writes an ISO image to a USB drive (erased, partitioned,
-// formatted, made bootable with syslinux, filled with the image's content)
-// or burns it to a disc in an optical drive. The drive lists are read from
-// the system's disk tools whenever they may have changed.
+// The Burn page: writes an ISO image to a USB drive or burns it to a disc
+// in an optical drive. A USB drive gets the image in one of two ways, each
+// a job of its own (burn/UsbCopyJob, burn/DiskImageJob): its files copied
+// onto a new FAT volume made bootable with syslinux, or the image byte for
+// byte. The image is read before anything is erased: what it is, whether it
+// fits, and which computers the drive will start. The drive lists are read
+// from the system's disk tools whenever they may have changed.
 class CBurnDialog : public ImageDialog
 {
     Q_OBJECT
@@ -47,6 +52,9 @@ public slots:
     void OnRefresh();
     void OnVolumeLabTextChange(QString text);
     void OnMBRSelect();
+    // The way of writing changed: its explanation, and the options that
+    // only copying takes.
+    void OnWriteWaySelect();
     void onerror(QProcess::ProcessError error);
     void onLineOutput(QString line);
     void onUSBLineOutput(QString line);
@@ -76,18 +84,16 @@ private:
     void rebuildOpticalList();
     void runListing(const QString& program, const QStringList& args, void (CBurnDialog::*onLine)(QString));
 
-    void burnUsb(UsbBurnJob& job);
-    bool checkUsbTarget(UsbBurnJob& job);
+    void onImageChosen();
+    bool checkIsDiscImage(const QString& iso);
+    void burnUsb(UsbBurnPlan& plan);
+    bool checkUsbTarget(UsbBurnPlan& plan);
+    bool confirmErase(const UsbBurnPlan& plan, const StartForecast& forecast);
+    QString driveDescription(const QString& drive) const;
     bool isStillListedDrive(const QString& drive);
-    bool runUsbSteps(UsbBurnJob& job);
-    bool partition(const UsbBurnJob& job);
-    bool findVolume(UsbBurnJob& job);
-    bool unmountDrive(const UsbBurnJob& job);
-    bool makeBootable(const UsbBurnJob& job);
-    bool writeBootConfig(const UsbBurnJob& job);
-    bool copyContent(const UsbBurnJob& job);
-    bool splitWim(const UsbBurnJob& job);
-    void syncDisks();
+    bool runJob(BurnJob& job);
+    void showProgress(int percent, const QString& detail);
+    void updateWriteNote();
     bool fail(const QString& step, const QString& toolLine);
 
     void burnDisc(const QString& iso);
@@ -97,7 +103,6 @@ private:
     BurnPageForm m_Form;
     CProgressDialog* m_ProgressDialog = nullptr;
     CRunCommandThread* m_BurnThread = nullptr;
-    CRunCommandThread* m_WimThread = nullptr;
     DriveListParser::StatusState m_DriveStatus;
     QHash<QString, qint64> m_ListedUsb; // device -> size when listed
     QHash<QString, QString> m_ListedIdentity; // device -> "Disk Identity:" when listed
@@ -106,7 +111,10 @@ private:
     QString m_FailedStep;
     QString m_FailureLine;
     QStringList m_DiscLines;
-    QStringList m_CopyErrors;
-    QElapsedTimer m_CopyTimer;
-    qint64 m_CopyBytes = 0;
+    QString m_ProgressText; // the running step's text, above its detail
+    // The image the way of writing was chosen for, and whether it has a
+    // partition table of its own (a hybrid image).
+    QString m_ChosenImage;
+    bool m_HybridImage = false;
+    TransferRate m_CopyRate;
 };

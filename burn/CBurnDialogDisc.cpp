@@ -6,8 +6,9 @@
 #include "burn/BurnOptions.h"
 #include "burn/MountedImage.h"
 #include "burn/ToolStep.h"
-#include "burn/UsbBurnJob.h"
+#include "burn/UsbBurnPlan.h"
 #include "services/CRunCommandThread.h"
+#include "services/DiscImageLayout.h"
 #include "services/DiskTools.h"
 #include "services/HdiutilOutput.h"
 #include "services/Util.h"
@@ -29,21 +30,33 @@ void CBurnDialog::onBurn()
         showFailure();
         return;
     }
+    if (!checkIsDiscImage(iso))
+        return;
     m_Burning = true;
     MountedImage image;
     image.inspect(iso);
     if (m_Form.rusb->isChecked()) {
-        UsbBurnJob job;
-        job.iso = iso;
-        job.isoSize = QFileInfo(iso).size();
-        job.image = &image;
-        burnUsb(job);
+        UsbBurnPlan plan;
+        plan.setImage(iso, image);
+        burnUsb(plan);
     } else {
         burnDisc(iso);
     }
     // A USB burn has ended here; a disc burn ends in onDVDBurnFinished().
     if (!m_BurnThread)
         m_Burning = false;
+}
+
+// A file that is no disc image would leave an erased drive or a spoilt
+// disc behind: it is refused before anything is written.
+bool CBurnDialog::checkIsDiscImage(const QString& iso)
+{
+    if (DiscImageLayout::read(iso).isDiscImage())
+        return true;
+    BurnNotice::show(this, ":/nwu/burn-fails",
+                     tr("%1 is not an ISO 9660 or UDF disc image. Nothing was written.")
+                         .arg(QFileInfo(iso).fileName()));
+    return false;
 }
 
 void CBurnDialog::burnDisc(const QString& iso)

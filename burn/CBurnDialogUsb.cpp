@@ -1,91 +1,130 @@
-// The USB burn: checks, then partitioning, the boot step, the boot
-// configuration, the copy of the image's content and the split of a large
-// Windows installation archive, each step checked before the next starts.
+// The USB burn: the checks before anything is erased (the drive, its room,
+// the erase question that names it and says what it will start), then the
+// job of the chosen way of writing, with its progress and its outcome.
 #include "burn/CBurnDialog.h"
 
 #include "burn/BurnNotice.h"
 #include "burn/BurnOptions.h"
-#include "burn/MountedImage.h"
-#include "burn/SyslinuxConfig.h"
-#include "burn/ToolStep.h"
-#include "burn/UsbBurnJob.h"
-#include "services/ArchiveProgress.h"
-#include "services/ArchiveTool.h"
+#include "burn/StartForecast.h"
+#include "burn/UsbBurnPlan.h"
+#include "burn/UsbCopyJob.h"
 #include "services/BootStep.h"
-#include "services/CRunCommandThread.h"
 #include "services/DiskInfoParser.h"
-#include "services/DiskTools.h"
 #include "services/InterfaceLanguages.h"
 #include "services/Util.h"
-#include "services/WimTool.h"
 #include "widgets/CMyComboBox.h"
 #include "widgets/CProgressDialog.h"
 
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcBurn, "quillmere.burn")
 
-namespace {
-
-QString lastLine(const QString& output)
+void CBurnDialog::burnUsb(UsbBurnPlan& plan)
 {
-    return ToolStep::messageOf(output.split('\n'));
+    if (!checkUsbTarget(plan))
+        return;
+    const StartForecast forecast = plan.forecast();
+    const std::unique_ptr<BurnJob> job = plan.makeJob();
+    const bool done = runJob(*job);
+    const bool copied = plan.way == UsbBurnPlan::Way::CopyFiles;
+    const bool hasBootRecord = plan.kind != ImageKind::NoBootRecord;
+    QStringList outcome{tr("Burning Successfully..."), forecast.sentence(hasBootRecord, copied)};
+    if (copied && ImageKind::prefersDiskImage(plan.kind))
+        outcome << tr("This image is made to be written as a disk image.");
+    endBurn(done, outcome.join("\n"));
 }
 
-} // namespace
-
-void CBurnDialog::burnUsb(UsbBurnJob& job)
+bool CBurnDialog::runJob(BurnJob& job)
 {
-    if (!checkUsbTarget(job))
-        return;
     m_ProgressDialog->show();
     m_ProgressDialog->DisableCancel();
-    m_ProgressDialog->SetText(tr("The USB disk is under formating..."));
     m_ProgressDialog->SetRange(0, 0);
     m_ProgressDialog->SetValue(0);
-    const bool done = runUsbSteps(job);
+    connect(&job, &BurnJob::stepStarted, this, [this](const QString& text) {
+        m_ProgressText = text;
+        m_ProgressDialog->SetText(text);
+        m_ProgressDialog->SetRange(0, 0);
+    });
+    connect(&job, &BurnJob::progress, this, &CBurnDialog::showProgress);
+    const bool done = job.run();
     m_ProgressDialog->hide();
-    endBurn(done, tr("Burning Successfully..."));
+    if (!done)
+        fail(job.result().failedStep, job.result().toolLine);
+    return done;
+}
+
+void CBurnDialog::showProgress(int percent, const QString& detail)
+{
+    if (percent < 0) {
+        m_ProgressDialog->SetRange(0, 0);
+        return;
+    }
+    m_ProgressDialog->SetRange(0, 100);
+    m_ProgressDialog->SetValue(percent);
+    m_ProgressDialog->SetText(detail.isEmpty() ? m_ProgressText : m_ProgressText + "\n" + detail);
 }
 
 // The checks before anything is written; false ends the burn.
-bool CBurnDialog::checkUsbTarget(UsbBurnJob& job)
+bool CBurnDialog::checkUsbTarget(UsbBurnPlan& plan)
 {
-    job.drive = m_Form.usblist->currentText();
-    job.identity = m_ListedIdentity.value(job.drive);
-    if (job.drive.isEmpty()) {
+    plan.drive = m_Form.usblist->currentText();
+    plan.identity = m_ListedIdentity.value(plan.drive);
+    if (plan.drive.isEmpty()) {
         BurnNotice::show(this, ":/nwu/insert_usb", tr("Please insert your USB drive to computer"));
         return false;
     }
-    if (Util::ShowChoose(":/nwu/format_usb", tr("Your USB drive will be formatted and all data in it will be "
-                                                 "deleted! Do you want to continue?")) != 1)
-        return false;
-    const qint64 driveSize = Util::DiskSpaceTotal(job.drive);
-    if (!BurnOptions::fitsOnDrive(driveSize, job.isoSize)) {
+    const qint64 driveSize = Util::DiskSpaceTotal(plan.drive);
+    if (!BurnOptions::fitsOnDrive(driveSize, plan.isoSize)) {
         BurnNotice::show(this, ":/nwu/insufficient_space",
                          tr("Insufficient space on disk, please change a large-capacity USB or CD/DVD."));
         return false;
     }
-    job.personality = BurnOptions::personality(m_Form.sysfilelist->currentText().trimmed(), driveSize);
-    job.volume = BurnOptions::volumeName(m_Form.volumelab->text());
-    // The partition style only keeps the file system at FAT32: one MBR
-    // partition boots with a BIOS through syslinux and with UEFI from its
-    // FAT32 volume alike.
-    syncDisks();
-    if (!isStillListedDrive(job.drive)) {
+    plan.way = m_Form.writelist->currentIndex() == 1 ? UsbBurnPlan::Way::DiskImage : UsbBurnPlan::Way::CopyFiles;
+    // GPT: one FAT32 basic-data partition, which UEFI starts from and
+    // syslinux's GPT boot code starts with a BIOS.
+    plan.gpt = m_Form.ptlist->currentIndex() == 1;
+    plan.personality = BurnOptions::personality(m_Form.sysfilelist->currentText().trimmed(), driveSize);
+    plan.volume = BurnOptions::volumeName(m_Form.volumelab->text());
+    if (!confirmErase(plan, plan.forecast()))
+        return false;
+    BurnJob::syncDisks();
+    if (!isStillListedDrive(plan.drive)) {
         fail(tr("Checking the USB drive"),
-             tr("%1 is no longer the drive that was listed. Nothing was erased.").arg(job.drive));
+             tr("%1 is no longer the drive that was listed. Nothing was erased.").arg(plan.drive));
         showFailure();
         rebuildUsbList(); // what is there now
         return false;
     }
     return true;
+}
+
+bool CBurnDialog::confirmErase(const UsbBurnPlan& plan, const StartForecast& forecast)
+{
+    QStringList lines{driveDescription(plan.drive),
+                      tr("Your USB drive will be formatted and all data in it will be deleted! Do you want to "
+                         "continue?"),
+                      forecast.sentence(plan.kind != ImageKind::NoBootRecord)};
+    if (plan.way == UsbBurnPlan::Way::CopyFiles && ImageKind::prefersDiskImage(plan.kind))
+        lines << tr("This image is made to be written as a disk image.");
+    return Util::ShowChoose(":/nwu/format_usb", lines.join("\n")) == 1;
+}
+
+// The drive as a person knows it: "SanDisk Cruzer Blade, 16.0 GB (/dev/sdb)".
+QString CBurnDialog::driveDescription(const QString& drive) const
+{
+    const QString info = Util::DiskInfo(drive);
+    QStringList known;
+    for (const QString& part : {DiskInfoParser::mediaName(info), DiskInfoParser::sizeText(info)}) {
+        if (!part.isEmpty())
+            known << part;
+    }
+    return known.isEmpty() ? drive : known.join(", ") + " (" + drive + ")";
 }
 
 // Just before erasing: the device must still be the removable USB disk of
@@ -100,24 +139,6 @@ bool CBurnDialog::isStillListedDrive(const QString& drive)
            DiskInfoParser::diskIdentity(info) == m_ListedIdentity.value(drive);
 }
 
-bool CBurnDialog::runUsbSteps(UsbBurnJob& job)
-{
-    if (!partition(job))
-        return false;
-    m_ProgressDialog->SetText(tr("make usb drive bootable..."));
-    if (!findVolume(job) || !unmountDrive(job) || !makeBootable(job))
-        return false;
-    syncDisks();
-    syncDisks();
-    if (!writeBootConfig(job))
-        return false;
-    syncDisks();
-    if (!copyContent(job))
-        return false;
-    syncDisks();
-    return splitWim(job);
-}
-
 bool CBurnDialog::fail(const QString& step, const QString& toolLine)
 {
     m_FailedStep = step;
@@ -126,148 +147,23 @@ bool CBurnDialog::fail(const QString& step, const QString& toolLine)
     return false;
 }
 
-void CBurnDialog::syncDisks()
-{
-    const DiskTools::ShellCall sync = DiskTools::sync();
-    Util::callexternapp(sync.program, sync.arguments);
-}
-
-bool CBurnDialog::partition(const UsbBurnJob& job)
-{
-    const DiskTools::ToolCall call = DiskTools::partitionDisk(job.drive, job.personality, job.volume, job.identity);
-    auto* runner = new CRunCommandThread(this);
-    ToolStep step(runner);
-    const RunResult result = step.run(call.program, call.args);
-    runner->release();
-    if (!result.succeeded())
-        return fail(tr("Formatting the USB drive"), step.message());
-    return true;
-}
-
-bool CBurnDialog::findVolume(UsbBurnJob& job)
-{
-    const QString partition = job.drive + "s1";
-    job.mountPoint = Util::GetMountPoint(partition);
-    if (job.mountPoint.isEmpty() || !QFileInfo(job.mountPoint).isDir())
-        return fail(tr("Formatting the USB drive"), tr("The new volume %1 was not mounted.").arg(partition));
-    return true;
-}
-
-bool CBurnDialog::unmountDrive(const UsbBurnJob& job)
-{
-    const DiskTools::ShellCall call = DiskTools::unmountDisk(job.drive, job.identity);
-    int exitCode = -1;
-    const QString output = Util::callexternapp(call.program, call.arguments, &exitCode);
-    if (exitCode != 0)
-        return fail(tr("Unmounting the USB drive"), lastLine(output));
-    return true;
-}
-
-bool CBurnDialog::makeBootable(const UsbBurnJob& job)
-{
-    QStringList args;
-    getParameterlist(args, job.drive, job.mountPoint, job.identity);
-    // The shell writes the log anew; a link planted in its place goes first.
-    QFile::remove(BootStep::logPath());
-    auto* runner = new CRunCommandThread(this);
-    ToolStep step(runner);
-    qDebug() << BootStep::translationsFolder() + "askpass.js" << BootStep::scriptPath() << args;
-    const RunResult result = step.run("/bin/bash", args);
-    runner->release();
-    if (!result.succeeded())
-        return fail(tr("Making the USB drive bootable"), BootStep::lastLogLine());
-    if (Util::GetMountPoint(job.drive + "s1") != job.mountPoint || !QFileInfo(job.mountPoint).isDir())
-        return fail(tr("Making the USB drive bootable"),
-                    tr("The volume was not mounted again at %1.").arg(job.mountPoint));
-    return true;
-}
-
-bool CBurnDialog::writeBootConfig(const UsbBurnJob& job)
-{
-    const QString path = job.mountPoint + "/syslinux.cfg";
-    const QStringList lines = SyslinuxConfig::forImage(job.image->hasBootManager(), job.image->isolinuxConfig());
-    if (!Util::WriteMulLinesToFile(lines, path))
-        return fail(tr("Writing the boot configuration"), path);
-    return true;
-}
-
-bool CBurnDialog::copyContent(const UsbBurnJob& job)
-{
-    const QStringList args = ArchiveTool::unpackToDriveArgs(job.mountPoint, job.iso, job.image->bigWim());
-    m_BurnThread = new CRunCommandThread;
-    m_ProgressDialog->SetText(tr("Burning the USB disk..."));
-    m_ProgressDialog->SetRange(0, 100);
-    connect(m_BurnThread, &CRunCommandThread::standoutputline, this, &CBurnDialog::onUSBBurnOutput);
-    m_CopyBytes = job.isoSize;
-    m_CopyErrors.clear();
-    m_CopyTimer.start();
-    ToolStep step(m_BurnThread);
-    const RunResult result = step.run(ArchiveTool::program(), args);
-    m_BurnThread->release();
-    m_BurnThread = nullptr;
-    if (!ArchiveTool::extractionSucceeded(result, m_CopyErrors))
-        return fail(tr("Copying the content of the image"),
-                    m_CopyErrors.isEmpty() ? step.message() : m_CopyErrors.last());
-    return true;
-}
-
-bool CBurnDialog::splitWim(const UsbBurnJob& job)
-{
-    if (!job.image->bigWim())
-        return true;
-    const QString firstPart = job.mountPoint + "/sources/install.swm";
-    m_WimThread = new CRunCommandThread;
-    m_ProgressDialog->SetText(tr("Process the wim file larger than 4 GB..."));
-    m_ProgressDialog->SetRange(0, 0);
-    ToolStep step(m_WimThread);
-    const RunResult result = step.run(WimTool::program(), WimTool::splitArgs(job.image->wimPath(), firstPart));
-    m_WimThread->release();
-    m_WimThread = nullptr;
-    if (!result.succeeded() || !QFileInfo(firstPart).isFile())
-        return fail(tr("Splitting install.wim"), step.message());
-    syncDisks();
-    return true;
-}
-
 void CBurnDialog::onUSBBurnOutput(QString line)
 {
     qCDebug(lcBurn) << "CBurnDialog::onUSBBurnOutput" << line;
-    m_CopyErrors << ArchiveProgress::errorLines(line);
-    ArchiveProgress::Report report;
-    if (!ArchiveProgress::lastReport(line, &report))
+    int percent = 0;
+    QString detail;
+    if (!UsbCopyJob::readProgress(line, m_CopyRate, &percent, &detail))
         return;
-    m_ProgressDialog->SetValue(report.percent);
-    const qint64 elapsedMs = qMax<qint64>(m_CopyTimer.isValid() ? m_CopyTimer.elapsed() : 0, 1);
-    const qint64 rate = m_CopyBytes / 100 * report.percent * 1000 / elapsedMs;
-    QStringList detail;
-    if (!report.entry.isEmpty())
-        detail << report.entry;
-    if (rate > 0)
-        detail << Util::SizeToString(rate) + "/s";
-    QString text = tr("Burning the USB disk...");
-    if (!detail.isEmpty())
-        text += "\n" + detail.join("  ");
-    m_ProgressDialog->SetText(text);
+    m_ProgressText = tr("Burning the USB disk...");
+    showProgress(percent, detail);
 }
 
 void CBurnDialog::getParameterlist(QStringList& qstrlist, QString usbdrive, QString mntpoint, const QString& identity)
 {
     const QString folder = BootStep::translationsFolder();
-    const QDir translations(folder);
     qDebug() << "start golbal langue***" << golbalLangue;
     qDebug() << "translations path ***" << folder;
-    qDebug() << "js" << translations.absoluteFilePath("askpass.js");
+    qDebug() << "js" << QDir(folder).absoluteFilePath("askpass.js");
     qDebug() << "bootable" << BootStep::scriptPath();
-    const QString askpass = InterfaceLanguages::askpassScript(golbalLangue);
-    auto append = [&](const QString& file) {
-        qstrlist << "-c"
-                 << BootStep::command(translations.absoluteFilePath(file), BootStep::scriptPath(), usbdrive,
-                                      mntpoint, BootStep::logPath(), identity);
-    };
-    if (translations.exists(askpass)) {
-        append(askpass);
-        return;
-    }
-    if (qstrlist.isEmpty())
-        append("askpass.js");
+    UsbCopyJob::appendBootArguments(qstrlist, usbdrive, mntpoint, identity);
 }

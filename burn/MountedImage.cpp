@@ -22,6 +22,27 @@ QString entryIgnoringCase(const QString& folder, const QString& name)
     return QString();
 }
 
+// The entry below folder named by the path components in any case.
+QString entryAt(const QString& folder, const QStringList& components)
+{
+    QString path = folder;
+    for (const QString& component : components) {
+        path = entryIgnoringCase(path, component);
+        if (path.isEmpty())
+            break;
+    }
+    return path;
+}
+
+QString isolinuxConfigIn(const QString& root)
+{
+    if (QFileInfo(entryIgnoringCase(root, "isolinux.cfg")).isFile())
+        return "/isolinux.cfg";
+    if (QFileInfo(entryAt(root, {"isolinux", "isolinux.cfg"})).isFile())
+        return "/isolinux/isolinux.cfg";
+    return QString();
+}
+
 } // namespace
 
 MountedImage::~MountedImage()
@@ -33,8 +54,8 @@ void MountedImage::inspect(const QString& iso)
 {
     release();
     m_MountPoint.clear();
-    m_BigWim = m_BootManager = false;
-    m_IsolinuxConfig.clear();
+    m_BigWim = false;
+    m_Tree = ImageKind::Tree();
     const ShortCommand::Result mounted = ShortCommand::runLine(DiskTools::mountImageCommand(iso));
     qDebug() << mounted.text();
     m_MountPoint = HdiutilOutput::mountPoint(mounted.text());
@@ -49,14 +70,13 @@ void MountedImage::inspect(const QString& iso)
 void MountedImage::readContent()
 {
     m_BigWim = WimTool::needsSplit(QFileInfo(wimPath()).size());
-    m_BootManager = QFileInfo(entryIgnoringCase(m_MountPoint, "bootmgr")).isFile();
-    if (QFileInfo(entryIgnoringCase(m_MountPoint, "isolinux.cfg")).isFile()) {
-        m_IsolinuxConfig = "/isolinux.cfg";
-        return;
-    }
-    const QString folder = entryIgnoringCase(m_MountPoint, "isolinux");
-    if (!folder.isEmpty() && QFileInfo(entryIgnoringCase(folder, "isolinux.cfg")).isFile())
-        m_IsolinuxConfig = "/isolinux/isolinux.cfg";
+    m_Tree.bootManager = QFileInfo(entryIgnoringCase(m_MountPoint, "bootmgr")).isFile();
+    m_Tree.isolinuxConfig = isolinuxConfigIn(m_MountPoint);
+    const QString efiBoot = entryAt(m_MountPoint, {"EFI", "BOOT"});
+    const QStringList loaders = efiBoot.isEmpty() ? QStringList()
+                                                  : QDir(efiBoot).entryList({"BOOT*.EFI"}, QDir::Files | QDir::Hidden);
+    m_Tree.efiLoader = !loaders.isEmpty();
+    m_Tree.grub = QFileInfo(entryAt(m_MountPoint, {"boot", "grub"})).isDir();
 }
 
 void MountedImage::release()

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "services/ImageKind.h"
+
 #include <QString>
 
 // What a burn needs to know of an image, read from it mounted with
 // "hdiutil mount": the size of its Windows installation archive, whether
-// it starts a Windows boot manager, and the isolinux configuration it
-// boots with otherwise. The image stays mounted only while the archive has
+// it starts a Windows boot manager, the isolinux configuration it boots
+// with otherwise, its own UEFI loader and a GRUB folder. The image stays mounted only while the archive has
 // to be split from it; the object unmounts it at the latest when it dies.
 class MountedImage
 {
@@ -24,10 +26,12 @@ public:
     bool bigWim() const { return m_BigWim; }
     bool isMounted() const { return m_Mounted; }
     QString wimPath() const { return m_MountPoint + "/sources/install.wim"; }
-    bool hasBootManager() const { return m_BootManager; }
+    bool hasBootManager() const { return m_Tree.bootManager; }
     // The image's isolinux configuration ("/isolinux.cfg" or
     // "/isolinux/isolinux.cfg"), empty when it has none.
-    QString isolinuxConfig() const { return m_IsolinuxConfig; }
+    QString isolinuxConfig() const { return m_Tree.isolinuxConfig; }
+    // What its file tree says about how it starts.
+    const ImageKind::Tree& tree() const { return m_Tree; }
 
 private:
     void readContent();
@@ -36,6 +40,5 @@ private:
     QString m_MountPoint;
     bool m_Mounted = false;
     bool m_BigWim = false;
-    bool m_BootManager = false;
-    QString m_IsolinuxConfig;
+    ImageKind::Tree m_Tree;
 };

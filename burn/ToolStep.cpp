@@ -1,40 +1,5 @@
 #include "burn/ToolStep.h"
 
-#include "services/ArchiveTool.h"
-#include "services/CRunCommandThread.h"
-
-namespace {
-const int kKeptLines = 40;
-}
-
-ToolStep::ToolStep(CRunCommandThread* runner) : m_Runner(runner)
-{
-    connect(runner, &CRunCommandThread::standoutputline, this, &ToolStep::keep);
-}
-
-RunResult ToolStep::run(const QString& program, const QStringList& args)
-{
-    m_Lines.clear();
-    m_Runner->SetRunCmd(program, args);
-    m_Runner->start(QThread::InheritPriority);
-    m_Runner->waitFinished();
-    return m_Runner->result();
-}
-
-void ToolStep::keep(const QString& line)
-{
-    const QStringList parts = ArchiveTool::redrawParts(line);
-    for (const QString& part : parts)
-        m_Lines << part.trimmed();
-    while (m_Lines.size() > kKeptLines)
-        m_Lines.removeFirst();
-}
-
-QString ToolStep::message() const
-{
-    return messageOf(m_Lines);
-}
-
 namespace {
 
 bool startsAsError(const QString& line)

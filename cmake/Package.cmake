@@ -16,7 +16,7 @@ set(QUILLMERE_DEB_DEPENDS
   syslinux-utils   # isohybrid: lets an edited isolinux image boot from a USB stick again
   syslinux         # makes a USB drive bootable
   syslinux-common  # the boot sector and modules syslinux installs
-  mtools           # lets syslinux write to the FAT volume
+  mtools           # lets syslinux write to the FAT volume; copies a UEFI loader out of an image's boot image
   dosfstools       # formats the USB drive's FAT32 volume
   fdisk            # partitions the USB drive (sfdisk)
   xorriso          # burns DVDs and CDs

@@ -9,6 +9,11 @@
 namespace {
 // Caption style of the small dialog buttons: 12 pixels, white, centred.
 const int kButtonTextStyle = 10;
+// The dialog's size, its text's box and the buttons' row, for a text of up
+// to four lines; a longer text makes the dialog taller.
+const QSize kSize(420, 188);
+const QRect kTextBox(40, 70, 351, 61);
+const int kButtonRow = 140;
 }
 
 CommDialog::CommDialog(QWidget* parent) : ImageDialog(parent)
@@ -18,7 +23,7 @@ CommDialog::CommDialog(QWidget* parent) : ImageDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle("Quillmere");
     SetMoveable(true);
-    resize(420, 188);
+    resize(kSize);
     SetBackGround(":/nwu/commdialogbg");
 
     m_BtnClose = new CImageButton(this);
@@ -28,15 +33,15 @@ CommDialog::CommDialog(QWidget* parent) : ImageDialog(parent)
 
     m_BtnOk = new CImageButton(this);
     m_BtnOk->setObjectName("btnok");
-    m_BtnOk->setGeometry(80, 140, 91, 21);
+    m_BtnOk->setGeometry(80, kButtonRow, 91, 21);
 
     m_BtnCancel = new CImageButton(this);
     m_BtnCancel->setObjectName("btncancel");
-    m_BtnCancel->setGeometry(260, 140, 91, 21);
+    m_BtnCancel->setGeometry(260, kButtonRow, 91, 21);
 
     m_Label = new QLabel(this);
     m_Label->setObjectName("label");
-    m_Label->setGeometry(40, 70, 351, 61);
+    m_Label->setGeometry(kTextBox);
     m_Label->setStyleSheet("font:13px;\ncolor:#606060;");
     m_Label->setWordWrap(false);
 
@@ -73,6 +78,18 @@ void CommDialog::changeEvent(QEvent* event)
 void CommDialog::SetText(const QString& text)
 {
     m_Label->setText(text);
+}
+
+// A wrapped text longer than the box moves the buttons down and makes the
+// dialog taller, so that no line is cut off.
+void CommDialog::GrowToText()
+{
+    const int needed = m_Label->wordWrap() ? m_Label->heightForWidth(kTextBox.width()) : kTextBox.height();
+    const int extra = qMax(0, needed - kTextBox.height());
+    m_Label->setGeometry(kTextBox.adjusted(0, 0, 0, extra));
+    for (CImageButton* button : {m_BtnOk, m_BtnCancel})
+        button->move(button->x(), kButtonRow + extra);
+    setFixedSize(kSize.width(), kSize.height() + extra);
 }
 
 QString CommDialog::text() const

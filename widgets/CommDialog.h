@@ -15,6 +15,9 @@ public:
 
     void SetText(const QString& text);
     void SetAllowWarp();
+    // Makes the dialog taller where its wrapped text needs more than four
+    // lines (for the dialogs in their first place and size).
+    void GrowToText();
     void SetCancelHidden();
     void SetOpen(const QString& path);
 

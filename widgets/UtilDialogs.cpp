@@ -54,6 +54,7 @@ void Util::ShowError(const QString& text)
     CommDialog dialog;
     dialog.SetAllowWarp();
     dialog.SetText(text);
+    dialog.GrowToText();
     dialog.SetCancelHidden();
     dialog.exec();
 }
@@ -63,6 +64,7 @@ void Util::ShowOpen(const QString& text, const QString& folder)
     CommDialog dialog;
     dialog.SetAllowWarp();
     dialog.SetText(text);
+    dialog.GrowToText();
     dialog.SetOpen(folder);
     dialog.exec();
 }
@@ -73,5 +75,6 @@ int Util::ShowChoose(const QString& image, const QString& text)
     dialog.SetAllowWarp();
     dialog.SetBackGround(image);
     dialog.SetText(text);
+    dialog.GrowToText();
     return dialog.exec();
 }

@@ -199,6 +199,94 @@ Geben Sie das Administratorpasswort ein:</translation>
         <source>Splitting install.wim</source>
         <translation>Aufteilen von install.wim</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>Schreibweise</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>Dateien kopieren</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>Als Datenträgerabbild schreiben</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>Schreibt das Abbild Byte für Byte, so wie seine Hersteller es starten lassen.</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>Schreibt Byte für Byte; dieses Abbild hat keine Partitionstabelle zum Starten.</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>Kopiert die Dateien; dieses Abbild startet am besten als Datenträgerabbild geschrieben.</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>Kopiert die Dateien des Abbilds auf ein neues FAT-Volume.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 ist kein ISO-9660- oder UDF-Abbild. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>Dieses Abbild ist dafür gemacht, als Datenträgerabbild geschrieben zu werden.</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>Schreiben des Abbilds auf den USB-Stick</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>Abbild wird auf den USB-Stick geschrieben...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>Der USB-Stick startet BIOS- und UEFI-Computer.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>Der USB-Stick startet nur UEFI-Computer.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>Der USB-Stick startet nur BIOS-Computer.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>Das Abbild hat keinen Bootsektor: Seine Dateien wurden kopiert, der USB-Stick startet keinen Computer.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>Das Abbild hat keinen Bootsektor: Der USB-Stick wird keinen Computer starten.</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>So geschrieben startet der USB-Stick keinen Computer.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>Hinzufügen des UEFI-Laders des Abbilds</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>UEFI-Lader des Abbilds wird hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>Das UEFI-Bootabbild des Abbilds kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>Das UEFI-Bootabbild des Abbilds enthält keinen Ordner /EFI/BOOT.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

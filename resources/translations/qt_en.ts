@@ -199,6 +199,94 @@ Enter the administrator password:</translation>
         <source>Splitting install.wim</source>
         <translation>Splitting install.wim</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>Writing Mode</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>Copy the files</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>Write as a disk image</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>Writes the image byte for byte, as its makers meant it to start.</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>Writes byte for byte; this image has no partition table to start from.</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>Copies the files; this image starts best written as a disk image.</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>Copies the image&apos;s files onto a new FAT volume.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>This image is made to be written as a disk image.</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>Writing the image to the USB drive</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>Writing the image to the USB drive...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>The USB drive will start on BIOS and UEFI computers.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>The USB drive will start on UEFI computers only.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>The USB drive will start on BIOS computers only.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>The image has no boot record: its files were copied, the USB drive will not start a computer.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>The image has no boot record: the USB drive will not start a computer.</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>Written this way, the USB drive will not start a computer.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>Adding the UEFI loader of the image</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>Adding the UEFI loader of the image...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>The image&apos;s UEFI boot image cannot be read.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

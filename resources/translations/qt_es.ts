@@ -199,6 +199,94 @@ Introduzca la contraseña de administrador:</translation>
         <source>Splitting install.wim</source>
         <translation>División de install.wim</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>Modo de escritura</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>Copiar los archivos</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>Escribir como imagen de disco</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>Escribe la imagen byte a byte, para que arranque como la pensaron sus autores.</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>Escribe byte a byte; esta imagen no tiene tabla de particiones para arrancar.</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>Copia los archivos; esta imagen arranca mejor escrita como imagen de disco.</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>Copia los archivos de la imagen en un nuevo volumen FAT.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 no es una imagen de disco ISO 9660 ni UDF. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>Esta imagen está hecha para escribirse como imagen de disco.</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>Escritura de la imagen en la unidad USB</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>Escribiendo la imagen en la unidad USB...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>La unidad USB arrancará ordenadores BIOS y UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>La unidad USB arrancará solo ordenadores UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>La unidad USB arrancará solo ordenadores BIOS.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>La imagen no tiene registro de arranque: sus archivos se copiaron, la unidad USB no arrancará ningún ordenador.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>La imagen no tiene registro de arranque: la unidad USB no arrancará ningún ordenador.</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>Escrita así, la unidad USB no arrancará ningún ordenador.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>quedan %1</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>Añadir el cargador UEFI de la imagen</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>Añadiendo el cargador UEFI de la imagen...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>No se puede leer la imagen de arranque UEFI de la imagen.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>La imagen de arranque UEFI de la imagen no tiene carpeta /EFI/BOOT.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

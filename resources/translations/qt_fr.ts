@@ -199,6 +199,94 @@ Saisissez le mot de passe administrateur :</translation>
         <source>Splitting install.wim</source>
         <translation>Découpage de install.wim</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>Mode d’écriture</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>Copier les fichiers</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>Écrire comme image disque</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>Écrit l’image octet par octet, pour qu’elle démarre comme ses auteurs l’ont prévu.</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>Écrit octet par octet ; cette image n’a pas de table de partitions pour démarrer.</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>Copie les fichiers ; cette image démarre mieux écrite comme image disque.</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>Copie les fichiers de l’image sur un nouveau volume FAT.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 n’est pas une image disque ISO 9660 ou UDF. Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>Cette image est faite pour être écrite comme image disque.</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>Écriture de l’image sur la clé USB</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>Écriture de l’image sur la clé USB...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>La clé USB démarrera les ordinateurs BIOS et UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>La clé USB démarrera uniquement les ordinateurs UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>La clé USB démarrera uniquement les ordinateurs BIOS.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>L’image n’a pas d’enregistrement d’amorçage : ses fichiers ont été copiés, la clé USB ne démarrera pas d’ordinateur.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>L’image n’a pas d’enregistrement d’amorçage : la clé USB ne démarrera pas d’ordinateur.</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>Écrite ainsi, la clé USB ne démarrera pas d’ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 restantes</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>Ajout du chargeur UEFI de l’image</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>Ajout du chargeur UEFI de l’image...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>L’image d’amorçage UEFI de l’image est illisible.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>L’image d’amorçage UEFI de l’image ne contient pas de dossier /EFI/BOOT.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

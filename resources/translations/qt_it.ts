@@ -199,6 +199,94 @@ Inserisci la password di amministratore:</translation>
         <source>Splitting install.wim</source>
         <translation>Suddivisione di install.wim</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>Modalità di scrittura</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>Copia i file</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>Scrivi come immagine disco</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>Scrive l’immagine byte per byte, perché si avvii come previsto dai suoi autori.</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>Scrive byte per byte; questa immagine non ha una tabella delle partizioni per avviarsi.</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>Copia i file; questa immagine si avvia meglio scritta come immagine disco.</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>Copia i file dell’immagine su un nuovo volume FAT.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 non è un’immagine disco ISO 9660 o UDF. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>Questa immagine è fatta per essere scritta come immagine disco.</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>Scrittura dell’immagine sull’unità USB</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>Scrittura dell’immagine sull’unità USB...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>L’unità USB avvierà computer BIOS e UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>L’unità USB avvierà solo computer UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>L’unità USB avvierà solo computer BIOS.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>L’immagine non ha un record di avvio: i suoi file sono stati copiati, l’unità USB non avvierà alcun computer.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>L’immagine non ha un record di avvio: l’unità USB non avvierà alcun computer.</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>Scritta così, l’unità USB non avvierà alcun computer.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 rimanenti</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>Aggiunta del caricatore UEFI dell’immagine</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>Aggiunta del caricatore UEFI dell’immagine...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>Impossibile leggere l’immagine di avvio UEFI dell’immagine.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>L’immagine di avvio UEFI dell’immagine non contiene la cartella /EFI/BOOT.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

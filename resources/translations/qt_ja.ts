@@ -199,6 +199,94 @@ Enter the administrator password:</source>
         <source>Splitting install.wim</source>
         <translation>install.wim の分割</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>書き込み方法</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>ファイルをコピー</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>ディスクイメージとして書き込む</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>イメージを 1 バイトずつ書き込み、作成者の意図どおりに起動させます。</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>1 バイトずつ書き込みます。このイメージには起動に使えるパーティションテーブルがありません。</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>ファイルをコピーします。このイメージはディスクイメージとして書き込むのが最適です。</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>イメージのファイルを新しい FAT ボリュームにコピーします。</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 は ISO 9660 または UDF のディスクイメージではありません。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>このイメージはディスクイメージとして書き込むために作られています。</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>イメージの USB ドライブへの書き込み</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>イメージを USB ドライブに書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>この USB ドライブは BIOS と UEFI のコンピューターを起動します。</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>この USB ドライブは UEFI のコンピューターのみを起動します。</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>この USB ドライブは BIOS のコンピューターのみを起動します。</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>イメージにブートレコードがありません。ファイルはコピーされましたが、USB ドライブからコンピューターは起動しません。</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>イメージにブートレコードがありません。USB ドライブからコンピューターは起動しません。</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>この方法で書き込むと、USB ドライブからコンピューターは起動しません。</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>イメージの UEFI ローダーの追加</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>イメージの UEFI ローダーを追加しています...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>イメージの UEFI ブートイメージを読み取れません。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>イメージの UEFI ブートイメージに /EFI/BOOT フォルダーがありません。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -199,6 +199,94 @@ Voer het beheerderswachtwoord in:</translation>
         <source>Splitting install.wim</source>
         <translation>Splitsen van install.wim</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>Schrijfwijze</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>Bestanden kopiëren</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>Als schijfkopie schrijven</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>Schrijft de kopie byte voor byte, zodat hij start zoals zijn makers bedoelden.</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>Schrijft byte voor byte; deze kopie heeft geen partitietabel om van te starten.</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>Kopieert de bestanden; deze kopie start het best als schijfkopie geschreven.</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>Kopieert de bestanden van de kopie naar een nieuw FAT-volume.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 is geen ISO 9660- of UDF-schijfkopie. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>Deze kopie is gemaakt om als schijfkopie geschreven te worden.</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>De kopie naar het USB-station schrijven</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>Kopie wordt naar het USB-station geschreven...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>Het USB-station start BIOS- en UEFI-computers.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>Het USB-station start alleen UEFI-computers.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>Het USB-station start alleen BIOS-computers.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>De kopie heeft geen opstartrecord: de bestanden zijn gekopieerd, het USB-station start geen computer.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>De kopie heeft geen opstartrecord: het USB-station zal geen computer starten.</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>Zo geschreven start het USB-station geen computer.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>nog %1</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>De UEFI-lader van de kopie toevoegen</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>UEFI-lader van de kopie wordt toegevoegd...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>De UEFI-opstartkopie van de kopie kan niet gelezen worden.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>De UEFI-opstartkopie van de kopie bevat geen map /EFI/BOOT.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -199,6 +199,94 @@ Wprowadź hasło administratora:</translation>
         <source>Splitting install.wim</source>
         <translation>Dzielenie install.wim</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>Sposób zapisu</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>Kopiuj pliki</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>Zapisz jako obraz dysku</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>Zapisuje obraz bajt po bajcie, by uruchamiał się tak, jak zamierzyli twórcy.</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>Zapisuje bajt po bajcie; ten obraz nie ma tablicy partycji, z której mógłby się uruchomić.</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>Kopiuje pliki; ten obraz najlepiej uruchamia się zapisany jako obraz dysku.</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>Kopiuje pliki obrazu na nowy wolumin FAT.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 nie jest obrazem dysku ISO 9660 ani UDF. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>Ten obraz jest przeznaczony do zapisania jako obraz dysku.</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>Zapisywanie obrazu na dysku USB</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>Zapisywanie obrazu na dysku USB...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>Dysk USB uruchomi komputery z BIOS i UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>Dysk USB uruchomi tylko komputery z UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>Dysk USB uruchomi tylko komputery z BIOS.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>Obraz nie ma rekordu rozruchowego: jego pliki zostały skopiowane, dysk USB nie uruchomi komputera.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>Obraz nie ma rekordu rozruchowego: dysk USB nie uruchomi komputera.</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>Zapisany w ten sposób dysk USB nie uruchomi komputera.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>pozostało %1</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>Dodawanie programu ładującego UEFI obrazu</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>Dodawanie programu ładującego UEFI obrazu...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>Nie można odczytać obrazu rozruchowego UEFI obrazu.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>Obraz rozruchowy UEFI obrazu nie zawiera folderu /EFI/BOOT.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

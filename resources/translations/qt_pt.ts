@@ -199,6 +199,94 @@ Introduza a senha de administrador:</translation>
         <source>Splitting install.wim</source>
         <translation>Divisão de install.wim</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>Modo de gravação</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>Copiar os arquivos</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>Gravar como imagem de disco</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>Grava a imagem byte a byte, para iniciar como os seus autores a pensaram.</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>Grava byte a byte; esta imagem não tem tabela de partições para iniciar.</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>Copia os arquivos; esta imagem inicia melhor gravada como imagem de disco.</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>Copia os arquivos da imagem para um novo volume FAT.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 não é uma imagem de disco ISO 9660 ou UDF. Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>Esta imagem foi feita para ser gravada como imagem de disco.</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>Gravação da imagem na unidade USB</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>Gravando a imagem na unidade USB...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>A unidade USB iniciará computadores BIOS e UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>A unidade USB iniciará apenas computadores UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>A unidade USB iniciará apenas computadores BIOS.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>A imagem não tem registro de inicialização: os seus arquivos foram copiados, a unidade USB não iniciará nenhum computador.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>A imagem não tem registro de inicialização: a unidade USB não iniciará nenhum computador.</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>Gravada assim, a unidade USB não iniciará nenhum computador.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>faltam %1</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>Adição do carregador UEFI da imagem</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>Adicionando o carregador UEFI da imagem...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>Não é possível ler a imagem de inicialização UEFI da imagem.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>A imagem de inicialização UEFI da imagem não tem a pasta /EFI/BOOT.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

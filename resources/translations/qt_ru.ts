@@ -199,6 +199,94 @@ Enter the administrator password:</source>
         <source>Splitting install.wim</source>
         <translation>Разделение install.wim</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>Способ записи</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>Копировать файлы</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>Записать как образ диска</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>Записывает образ побайтно, чтобы он загружался так, как задумали его авторы.</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>Записывает побайтно; у этого образа нет таблицы разделов для загрузки.</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>Копирует файлы; этот образ лучше загружается, записанный как образ диска.</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>Копирует файлы образа на новый том FAT.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 — не образ диска ISO 9660 или UDF. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>Этот образ предназначен для записи как образ диска.</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>Запись образа на USB-накопитель</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>Запись образа на USB-накопитель...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>USB-накопитель будет загружать компьютеры с BIOS и UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>USB-накопитель будет загружать только компьютеры с UEFI.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>USB-накопитель будет загружать только компьютеры с BIOS.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>В образе нет загрузочной записи: его файлы скопированы, USB-накопитель не загрузит компьютер.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>В образе нет загрузочной записи: USB-накопитель не загрузит компьютер.</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>Записанный так USB-накопитель не загрузит компьютер.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>осталось %1</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>Добавление загрузчика UEFI образа</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>Добавление загрузчика UEFI образа...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>Не удаётся прочитать загрузочный образ UEFI.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>В загрузочном образе UEFI нет папки /EFI/BOOT.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

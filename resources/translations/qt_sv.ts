@@ -199,6 +199,94 @@ Ange administratörslösenordet:</translation>
         <source>Splitting install.wim</source>
         <translation>Delning av install.wim</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>Skrivsätt</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>Kopiera filerna</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>Skriv som diskavbild</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>Skriver avbilden byte för byte, så att den startar som dess skapare tänkt.</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>Skriver byte för byte; avbilden har ingen partitionstabell att starta från.</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>Kopierar filerna; avbilden startar bäst skriven som diskavbild.</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>Kopierar avbildens filer till en ny FAT-volym.</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 är ingen ISO 9660- eller UDF-avbild. Inget skrevs.</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>Den här avbilden är gjord för att skrivas som diskavbild.</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>Skriva avbilden till USB-enheten</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>Skriver avbilden till USB-enheten...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>USB-enheten startar BIOS- och UEFI-datorer.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>USB-enheten startar bara UEFI-datorer.</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>USB-enheten startar bara BIOS-datorer.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>Avbilden har ingen startpost: filerna kopierades, USB-enheten startar ingen dator.</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>Avbilden har ingen startpost: USB-enheten kommer inte att starta någon dator.</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>Skriven så startar USB-enheten ingen dator.</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 kvar</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>Lägga till avbildens UEFI-laddare</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>Lägger till avbildens UEFI-laddare...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>Avbildens UEFI-startavbild kan inte läsas.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>Avbildens UEFI-startavbild har ingen mapp /EFI/BOOT.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -199,6 +199,94 @@ Enter the administrator password:</source>
         <source>Splitting install.wim</source>
         <translation>拆分 install.wim</translation>
     </message>
+    <message>
+        <source>Writing Mode</source>
+        <translation>写入方式</translation>
+    </message>
+    <message>
+        <source>Copy the files</source>
+        <translation>复制文件</translation>
+    </message>
+    <message>
+        <source>Write as a disk image</source>
+        <translation>作为磁盘镜像写入</translation>
+    </message>
+    <message>
+        <source>Writes the image byte for byte, as its makers meant it to start.</source>
+        <translation>逐字节写入镜像，按其制作者的设计启动。</translation>
+    </message>
+    <message>
+        <source>Writes byte for byte; this image has no partition table to start from.</source>
+        <translation>逐字节写入；此镜像没有可用于启动的分区表。</translation>
+    </message>
+    <message>
+        <source>Copies the files; this image starts best written as a disk image.</source>
+        <translation>复制文件；此镜像最好作为磁盘镜像写入。</translation>
+    </message>
+    <message>
+        <source>Copies the image&apos;s files onto a new FAT volume.</source>
+        <translation>将镜像中的文件复制到新的 FAT 卷。</translation>
+    </message>
+    <message>
+        <source>%1 is not an ISO 9660 or UDF disc image. Nothing was written.</source>
+        <translation>%1 不是 ISO 9660 或 UDF 光盘镜像。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>This image is made to be written as a disk image.</source>
+        <translation>此镜像是为作为磁盘镜像写入而制作的。</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive</source>
+        <translation>将镜像写入 U 盘</translation>
+    </message>
+    <message>
+        <source>Writing the image to the USB drive...</source>
+        <translation>正在将镜像写入 U 盘...</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS and UEFI computers.</source>
+        <translation>此 U 盘可启动 BIOS 和 UEFI 计算机。</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on UEFI computers only.</source>
+        <translation>此 U 盘仅可启动 UEFI 计算机。</translation>
+    </message>
+    <message>
+        <source>The USB drive will start on BIOS computers only.</source>
+        <translation>此 U 盘仅可启动 BIOS 计算机。</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: its files were copied, the USB drive will not start a computer.</source>
+        <translation>镜像没有引导记录：其文件已复制，此 U 盘无法启动计算机。</translation>
+    </message>
+    <message>
+        <source>The image has no boot record: the USB drive will not start a computer.</source>
+        <translation>镜像没有引导记录：此 U 盘无法启动计算机。</translation>
+    </message>
+    <message>
+        <source>Written this way, the USB drive will not start a computer.</source>
+        <translation>以此方式写入，U 盘无法启动计算机。</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image</source>
+        <translation>添加镜像的 UEFI 引导程序</translation>
+    </message>
+    <message>
+        <source>Adding the UEFI loader of the image...</source>
+        <translation>正在添加镜像的 UEFI 引导程序...</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image cannot be read.</source>
+        <translation>无法读取镜像的 UEFI 引导映像。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
+        <translation>镜像的 UEFI 引导映像中没有 /EFI/BOOT 文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace TestSupport;
 
@@ -42,6 +43,8 @@ private slots:
     void initTestCase();
     void refusedBurnsEraseNothing_data();
     void refusedBurnsEraseNothing();
+    void diskImageWay_data();
+    void diskImageWay();
     void usbBurnRunsEveryStepInOrder();
     void partitionAndBootArguments_data();
     void partitionAndBootArguments();
@@ -78,19 +81,22 @@ void TestBurnRun::refusedBurnsEraseNothing_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("notice");
-    QTest::newRow("not an .iso name") << "img" << "Burn Failed!";
-    QTest::newRow("missing image") << "missing" << "Burn Failed!";
-    QTest::newRow("no USB drive") << "no drive" << "Please insert your USB drive to computer";
-    QTest::newRow("not confirmed") << "declined" << "";
-    QTest::newRow("one byte too small") << "small" << "Insufficient space on disk";
-    QTest::newRow("another disk since listing") << "resized" << "is no longer the drive that was listed";
-    QTest::newRow("no longer removable") << "fixed" << "is no longer the drive that was listed";
+    QTest::addColumn<int>("dialogs"); // the notice, and the erase question where it comes first
+    QTest::newRow("not an .iso name") << "img" << "Burn Failed!" << 1;
+    QTest::newRow("missing image") << "missing" << "Burn Failed!" << 1;
+    QTest::newRow("a text file named .iso") << "text" << "notes.iso is not an ISO 9660 or UDF disc image" << 1;
+    QTest::newRow("no USB drive") << "no drive" << "Please insert your USB drive to computer" << 1;
+    QTest::newRow("not confirmed") << "declined" << "will be formatted" << 1;
+    QTest::newRow("one byte too small: before the question") << "small" << "Insufficient space on disk" << 1;
+    QTest::newRow("another disk since listing") << "resized" << "is no longer the drive that was listed" << 2;
+    QTest::newRow("no longer removable") << "fixed" << "is no longer the drive that was listed" << 2;
 }
 
 void TestBurnRun::refusedBurnsEraseNothing()
 {
     QFETCH(QString, situation);
     QFETCH(QString, notice);
+    QFETCH(int, dialogs);
     BurnPageDriver driver;
     const qint64 isoSize = QFileInfo(m_Iso).size();
     if (situation == "no drive")
@@ -115,14 +121,60 @@ void TestBurnRun::refusedBurnsEraseNothing()
         iso = writeFile(freshDir("img") + "/image.img", readFile(m_Iso));
     if (situation == "missing")
         iso = freshDir("missing") + "/gone.iso";
+    if (situation == "text")
+        iso = writeFile(freshDir("text") + "/notes.iso", QByteArray(200000, 't'));
     const QStringList texts = driver.burnUsb(page, iso, {confirm, ModalAnswerer::clickButton("btnok")});
-    if (notice.isEmpty())
-        QCOMPARE(texts.size(), 1);
-    else
-        QVERIFY2(texts.last().contains(notice), qPrintable(texts.join(" | ")));
-    QVERIFY(!journalHas("diskutil partitionDisk") && !journalHas("sudo"));
+    QCOMPARE(texts.size(), dialogs);
+    QVERIFY2(texts.last().contains(notice), qPrintable(texts.join(" | ")));
+    QVERIFY(!journalHas("diskutil partitionDisk") && !journalHas("diskutil writeImage") && !journalHas("sudo"));
+    if (situation == "text")
+        QVERIFY(!journalHas("hdiutil"));
     if (situation == "fixed")
         QCOMPARE(page->form().usblist->count(), 0); // read again: the disk is no longer offered
+}
+
+// The erase question names the drive as a person knows it and says what
+// it will start; the question of a disk image written byte for byte does too.
+void TestBurnRun::diskImageWay_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("written") << 0 << "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.";
+    QTest::newRow("write error") << 1 << "Writing the image to the USB drive:\n"
+                                         "diskutil: Writing the image to disk2 failed: write error: Input/output error";
+}
+
+void TestBurnRun::diskImageWay()
+{
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    BurnPageDriver driver;
+    driver.diskutil.on("info /dev/disk2", {"   Device / Media Name:      SanDisk Cruzer Blade\n" +
+                                           BurnPageDriver::stickInfo("/dev/disk2", 16008609792)});
+    QByteArray output = "Writing\nDRStatusPercentCompleteKey: 0.25\nDRStatusPercentCompleteKey: 0.5\n";
+    if (exitCode)
+        output += "diskutil: Writing the image to disk2 failed: write error: Input/output error\n";
+    else
+        output += "DRStatusPercentCompleteKey: 1\nFinished writing\n";
+    driver.diskutil.on("writeImage *", {output, exitCode, 400});
+    CBurnDialog* page = driver.openPage();
+    page->form().rusb->setChecked(true);
+    page->form().isofile->setText(BurnImages::kIpxeIso);
+    QCOMPARE(page->form().writelist->currentIndex(), 1);
+    QVERIFY(!page->form().ptlist->isEnabled() && !page->form().sysfilelist->isEnabled());
+    QStringList details;
+    connect(page->progressDialog()->findChild<QProgressBar*>("progressBar"), &QProgressBar::valueChanged,
+            [&](int) { details << page->progressDialog()->text(); });
+    const QStringList texts = driver.burnUsb(page, BurnImages::kIpxeIso, BurnPageDriver::confirmAndClose());
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts.first().startsWith("SanDisk Cruzer Blade, 15.7 GB (/dev/disk2)\nYour USB drive will be formatted") &&
+                 texts.first().endsWith("The USB drive will start on BIOS and UEFI computers."),
+             qPrintable(texts.first()));
+    QVERIFY2(texts.last().contains(message), qPrintable(texts.last()));
+    QVERIFY(journalHas("diskutil writeImage /dev/disk2 " + QString(BurnImages::kIpxeIso)));
+    QVERIFY(!journalHas("diskutil partitionDisk") && !journalHas("sudo"));
+    const QRegularExpression rate("^Writing the image to the USB drive...\n.+/s, \\d+:\\d\\d left$");
+    QVERIFY2(!details.filter(rate).isEmpty(), qPrintable(details.join(" | ")));
 }
 
 void TestBurnRun::usbBurnRunsEveryStepInOrder()
@@ -134,12 +186,12 @@ void TestBurnRun::usbBurnRunsEveryStepInOrder()
     driver.sudo.otherwise({"make it bootable\n"});
     CBurnDialog* page = driver.openPage();
     const QStringList texts = driver.burnUsb(page, m_Iso, BurnPageDriver::confirmAndClose());
-    QCOMPARE(texts.last(), QString("Burning Successfully..."));
+    QCOMPARE(texts.last(), BurnPageDriver::windowsSuccess());
     const QString app = Util::GetCurrentExePath();
     const QString volume = driver.volume();
     QCOMPARE(BurnPageDriver::journal(),
              (QStringList{"hdiutil mount " + m_Iso, "hdiutil unmount " + driver.imageFolder(),
-                          "diskutil info /dev/disk2", "sync", "diskutil info /dev/disk2",
+                          "diskutil info /dev/disk2", "diskutil info /dev/disk2", "sync", "diskutil info /dev/disk2",
                           "diskutil partitionDisk /dev/disk2 1 MBR FAT32 NONAME R", "diskutil info /dev/disk2s1",
                           "diskutil unmountDisk /dev/disk2", "sudo --askpass " + app + "/mkbootable /dev/disk2 " + volume,
                           "diskutil info /dev/disk2s1", "sync", "sync", "sync", "sync"}));
@@ -183,7 +235,7 @@ void TestBurnRun::partitionAndBootArguments()
     page->form().rusb->setChecked(true);
     page->form().sysfilelist->setCurrentText(fileSystem);
     page->form().volumelab->setText(label);
-    QCOMPARE(driver.burnUsb(page, m_Iso, BurnPageDriver::confirmAndClose()).last(), QString("Burning Successfully..."));
+    QCOMPARE(driver.burnUsb(page, m_Iso, BurnPageDriver::confirmAndClose()).last(), BurnPageDriver::windowsSuccess());
     QVERIFY(driver.diskutil.calls().contains({"partitionDisk", "/dev/disk2", "1", "MBR", personality, volume, "R"}));
     QCOMPARE(driver.sudo.calls(),
              (QList<QStringList>{{"--askpass", Util::GetCurrentExePath() + "/mkbootable", "/dev/disk2", mountPoint}}));
@@ -203,7 +255,7 @@ void TestBurnRun::failedStepIsReportedAsAFailure_data()
                                 << "Unmount of disk2 failed: at least one volume could not be unmounted" << "sudo";
     QTest::newRow("wrong password") << "sudo" << "Making the USB drive bootable"
                                     << "sudo: no password was provided" << "sync";
-    QTest::newRow("not an image") << "copy" << "Copying the content of the image" << "ERROR" << "hdiutil unmount -force";
+    QTest::newRow("an image cut short") << "copy" << "Copying the content of the image" << "ERROR" << "hdiutil unmount -force";
 }
 
 void TestBurnRun::failedStepIsReportedAsAFailure()
@@ -222,7 +274,9 @@ void TestBurnRun::failedStepIsReportedAsAFailure()
     if (failing == "sudo")
         driver.sudo.otherwise({"Sorry, try again.\n" + line.toUtf8() + "\n", 1});
     CBurnDialog* page = driver.openPage();
-    const QString iso = failing == "copy" ? writeFile(freshDir("bad") + "/bad.iso", "not an image") : m_Iso;
+    // Its volume descriptors are there, its content is not.
+    const QString iso =
+        failing == "copy" ? writeFile(freshDir("bad") + "/cut.iso", readFile(m_Iso).left(40960)) : m_Iso;
     const QStringList texts = driver.burnUsb(page, iso, BurnPageDriver::confirmAndClose());
     QVERIFY2(texts.last().startsWith("Burn Failed!") && texts.last().contains(step + ":\n") &&
                  texts.last().contains(line),
@@ -243,7 +297,7 @@ void TestBurnRun::largeWimIsSplit()
     wim.close();
     QFile::remove(wimRecord());
     CBurnDialog* page = driver.openPage();
-    QCOMPARE(driver.burnUsb(page, m_Iso, BurnPageDriver::confirmAndClose()).last(), QString("Burning Successfully..."));
+    QCOMPARE(driver.burnUsb(page, m_Iso, BurnPageDriver::confirmAndClose()).last(), BurnPageDriver::windowsSuccess());
     const QString volume = driver.volume();
     QVERIFY(!QFile::exists(volume + "/sources/install.wim"));
     QVERIFY(QFile::exists(volume + "/sources/boot.wim"));
@@ -264,7 +318,7 @@ void TestBurnRun::burnCannotBeClosed()
         QTest::keyClick(page->progressDialog(), Qt::Key_Escape);
         stayed = page->isVisible() && page->progressDialog()->isVisible() && page->isBurning();
     });
-    QCOMPARE(driver.burnUsb(page, m_Iso, BurnPageDriver::confirmAndClose()).last(), QString("Burning Successfully..."));
+    QCOMPARE(driver.burnUsb(page, m_Iso, BurnPageDriver::confirmAndClose()).last(), BurnPageDriver::windowsSuccess());
     QVERIFY(stayed);
     page->close();
     QVERIFY(!page->isVisible());

@@ -1,9 +1,8 @@
 // Burns through the Burn page with the real tools: a loop device stands in
 // for a USB stick and a file for a blank disc (the disk tools' stand-ins).
-// The sticks boot in QEMU: a Windows-like image with a BIOS to its /bootmgr
-// and with UEFI to its EFI loader, an isolinux image to its own menu.
-// Needs root, loop devices, FUSE and QEMU; skips where they are missing.
-// About 20 s (the UEFI boot takes about 8 s).
+// What the sticks start is the boot matrix's (tst_bootmatrix); here the
+// page's run: its questions, its messages and what lands on the stick.
+// Needs root, loop devices and FUSE; skips where they are missing.
 #include "support/TestSupport.h"
 
 #include "burn/CBurnDialog.h"
@@ -15,6 +14,8 @@
 #include "widgets/CMyComboBox.h"
 #include "widgets/CProgressDialog.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -23,8 +24,6 @@
 using namespace TestSupport;
 
 namespace {
-
-const char kIpxeIso[] = "/usr/lib/ipxe/ipxe.iso";
 
 // The first partition's start in bytes, from sfdisk's dump of the disk;
 // -1 unless it is one active FAT32 partition.
@@ -56,7 +55,7 @@ private slots:
     void discBurnWritesTheImage();
 
 private:
-    QStringList burnToStick(LoopDisk& stick, const QString& iso);
+    QStringList burnToStick(LoopDisk& stick, const QString& iso, CBurnDialog* page = nullptr);
     QWidget m_Window;
 };
 
@@ -72,10 +71,11 @@ void TestBurnStick::initTestCase()
     m_Window.show();
 }
 
-QStringList TestBurnStick::burnToStick(LoopDisk& stick, const QString& iso)
+QStringList TestBurnStick::burnToStick(LoopDisk& stick, const QString& iso, CBurnDialog* page)
 {
     qputenv("QUILLMERE_TEST_USB_DISK", stick.device().toUtf8());
-    auto* page = new CBurnDialog(&m_Window);
+    if (!page)
+        page = new CBurnDialog(&m_Window);
     page->form().rusb->setChecked(true);
     const int listed = page->form().usblist->findText(stick.device());
     if (listed < 0)
@@ -96,7 +96,8 @@ void TestBurnStick::windowsImageMakesAStickThatBoots()
     LoopDisk stick;
     QVERIFY(stick.isValid());
     const QStringList texts = burnToStick(stick, iso);
-    QVERIFY2(texts.last() == "Burning Successfully...", qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.last() == "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.",
+             qPrintable(texts.join(" | ")));
     const qint64 offset = activeFatPartition(stick.device());
     QVERIFY(offset > 0);
     QCOMPARE(QString::fromUtf8(volumeFile(stick.imagePath(), offset, "syslinux.cfg")),
@@ -105,35 +106,33 @@ void TestBurnStick::windowsImageMakesAStickThatBoots()
         QVERIFY2(volumeFile(stick.imagePath(), offset, file) == readFile(source + "/" + file), file);
     QVERIFY(runTool("mdir", {"-b", "-i", stick.imagePath() + "@@" + QString::number(offset), "::/syslinux"})
                 .contains("::/syslinux/chain.c32"));
-
-    const QString missing = BurnImages::qemuMissing(true);
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(missing));
-    QString serial;
-    QVERIFY2(BurnImages::bootShows(stick.imagePath(), BurnImages::kBootMarker, false, 60000, &serial),
-             qPrintable(serial.right(400)));
-    QVERIFY2(BurnImages::bootShows(stick.imagePath(), "iPXE initialising devices", true, 120000, &serial),
-             qPrintable(serial.right(400)));
 }
 
 // Debian's iPXE image has no /bootmgr but an isolinux configuration: the
-// stick hands over to it, and iPXE, which prints to the screen only, shows
-// that it started by asking for an address with its name in the request.
+// stick hands over to it, and gets the UEFI loader of its boot catalog's
+// EFI image; the boot images' pseudo folder of 7-Zip stays behind.
 void TestBurnStick::isolinuxImageBootsItsOwnMenu()
 {
-    if (!QFile::exists(kIpxeIso))
+    if (!QFile::exists(BurnImages::kIpxeIso))
         QSKIP("needs /usr/lib/ipxe/ipxe.iso (package ipxe)");
     LoopDisk stick;
     QVERIFY(stick.isValid());
-    const QStringList texts = burnToStick(stick, kIpxeIso);
-    QVERIFY2(texts.last() == "Burning Successfully...", qPrintable(texts.join(" | ")));
+    auto* page = new CBurnDialog(&m_Window);
+    page->form().isofile->setText(BurnImages::kIpxeIso);
+    QCOMPARE(page->form().writelist->currentIndex(), 1); // a hybrid image: written as a disk image
+    page->form().writelist->setCurrentIndex(0);
+    const QStringList texts = burnToStick(stick, BurnImages::kIpxeIso, page);
+    const QString advice = "This image is made to be written as a disk image.";
+    QVERIFY2(texts.size() == 2 && texts.first().endsWith(advice) &&
+                 texts.last() ==
+                     "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.\n" + advice,
+             qPrintable(texts.join(" | ")));
     const qint64 offset = activeFatPartition(stick.device());
     QCOMPARE(QString::fromUtf8(volumeFile(stick.imagePath(), offset, "syslinux.cfg")),
              QString("default boot\nLABEL boot\nMENU LABEL boot\nCONFIG /isolinux.cfg /\n"));
-    const QString missing = BurnImages::qemuMissing(false);
-    if (!missing.isEmpty())
-        QSKIP(qPrintable(missing));
-    QVERIFY(BurnImages::bootSends(stick.imagePath(), "iPXE", 60000));
+    QCOMPARE(volumeFile(stick.imagePath(), offset, "EFI/BOOT/bootx64.efi"), readFile("/usr/lib/ipxe/ipxe.efi"));
+    const QByteArray root = runTool("mdir", {"-b", "-i", stick.imagePath() + "@@" + QString::number(offset), "::/"});
+    QVERIFY2(!root.contains("BOOT]"), root.constData());
 }
 
 // Another stick of the same size at the same name as the one the list

@@ -2,9 +2,9 @@
 
 #include "edit/CPage4.h"
 #include "services/IsohybridTool.h"
-#include "support/BurnImages.h"
 #include "support/EditImages.h"
 #include "support/EditPageDriver.h"
+#include "support/QemuBoots.h"
 
 #include <QStandardPaths>
 
@@ -28,13 +28,14 @@ private:
     QString m_Dir;
     QMap<QString, QString> m_Images;
 
-    // True when the image boots as a hard disk: isolinux's prompt on the
-    // serial port, or iPXE, which only prints to the screen, in its DHCP
-    // request.
+    // True when the image boots as a hard disk: isolinux's prompt, or
+    // iPXE's first line, on the serial port.
     static bool bootsAsHardDisk(const QString& iso, bool ipxe)
     {
         if (ipxe)
-            return BurnImages::bootSends(iso, "iPXE", 60000);
+            return QemuBoots::run({{iso, QemuBoots::Firmware::Bios, "iPXE initialising devices"}}, 1, 60000)
+                .first()
+                .started;
         const QString serial = EditImages::bootSerialOutput(iso, kPrompt, 25000, true);
         return serial.contains("ISOLINUX") && serial.contains(kPrompt);
     }
@@ -67,8 +68,8 @@ private slots:
         const QString iso = m_Images.value(name);
         if (iso.isEmpty())
             QSKIP("isolinux, syslinux-utils or ipxe is not installed");
-        if (!BurnImages::qemuMissing(false).isEmpty())
-            QSKIP(qPrintable(BurnImages::qemuMissing(false)));
+        if (!QemuBoots::missingReason(false).isEmpty())
+            QSKIP(qPrintable(QemuBoots::missingReason(false)));
         CPage4* page = m_Driver.openPage();
         QVERIFY(m_Driver.load(page, iso));
         const QString copy = m_Dir + "/" + name + "-copy.iso";

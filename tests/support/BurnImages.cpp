@@ -1,23 +1,25 @@
 #include "BurnImages.h"
 
 #include "TestSupport.h"
+#include "services/Util.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <functional>
 
 using namespace TestSupport;
 
 namespace BurnImages {
 
 const char kBootMarker[] = "QUILLMERE BOOTMGR REACHED";
+const char kGrubMarker[] = "QUILLMERE GRUB REACHED";
+const char kIpxeIso[] = "/usr/lib/ipxe/ipxe.iso";
+const char kGrubRescueIso[] = "/usr/lib/grub-rescue/grub-rescue-cdrom.iso";
 
 namespace {
 
-const char kOvmfCode[] = "/usr/share/OVMF/OVMF_CODE.fd";
-const char kOvmfVars[] = "/usr/share/OVMF/OVMF_VARS.fd";
 const char kIpxeEfi[] = "/usr/lib/ipxe/ipxe.efi";
 
 // One "mov $c, %al; out %al, %dx" per character: no data to address.
@@ -27,30 +29,6 @@ QByteArray bootManagerSource()
     for (const char c : QByteArray(kBootMarker) + "\r\n")
         source += "    mov $" + QByteArray::number(int(c)) + ", %al\n    out %al, %dx\n";
     return source + "1:  hlt\n    jmp 1b\n";
-}
-
-// Runs QEMU until done() holds for what it has written or the time is up.
-bool runQemu(const QStringList& args, int timeoutMs, const std::function<bool(const QByteArray&)>& done,
-             QString* serial)
-{
-    QProcess qemu;
-    qemu.setProcessChannelMode(QProcess::MergedChannels);
-    qemu.start("qemu-system-x86_64", QStringList{"-m", "256", "-display", "none"} + args);
-    QByteArray output;
-    QElapsedTimer timer;
-    timer.start();
-    bool seen = false;
-    while (!seen && timer.elapsed() < timeoutMs && qemu.state() != QProcess::NotRunning) {
-        qemu.waitForReadyRead(200);
-        output += qemu.readAll();
-        seen = done(output);
-    }
-    qInfo("QEMU %s after %lld ms", seen ? "showed it" : "gave up", timer.elapsed());
-    qemu.kill();
-    qemu.waitForFinished(5000);
-    if (serial)
-        *serial = QString::fromLatin1(output);
-    return seen;
 }
 
 } // namespace
@@ -81,29 +59,6 @@ QString windowsLikeImage(const QString& folder, const QString& iso, bool efi)
     return exitCode == 0 ? iso : QString();
 }
 
-bool bootShows(const QString& disk, const QString& text, bool uefi, int timeoutMs, QString* serial)
-{
-    QStringList args;
-    if (uefi) {
-        const QString vars = freshDir("ovmf-vars") + "/OVMF_VARS.fd";
-        QFile::copy(kOvmfVars, vars);
-        args << "-drive" << QString("if=pflash,format=raw,readonly=on,file=%1").arg(kOvmfCode) << "-drive"
-             << "if=pflash,format=raw,file=" + vars;
-    }
-    args << "-drive" << "file=" + disk + ",format=raw" << "-snapshot" << "-serial" << "stdio" << "-net" << "none";
-    return runQemu(args, timeoutMs, [&](const QByteArray& output) { return output.contains(text.toLatin1()); },
-                   serial);
-}
-
-bool bootSends(const QString& disk, const QByteArray& text, int timeoutMs)
-{
-    const QString dump = freshDir("qemu-net") + "/packets.pcap";
-    const QStringList args{"-drive", "file=" + disk + ",format=raw", "-snapshot", "-serial", "none",
-                           "-netdev", "user,id=net0", "-device", "e1000,netdev=net0",
-                           "-object", "filter-dump,id=dump0,netdev=net0,file=" + dump};
-    return runQemu(args, timeoutMs, [&](const QByteArray&) { return readFile(dump).contains(text); }, nullptr);
-}
-
 void keepEnvironmentThroughSudo()
 {
     const QString folder = freshDir("sudo");
@@ -112,14 +67,75 @@ void keepEnvironmentThroughSudo()
     qputenv("PATH", QFile::encodeName(folder) + ":" + qgetenv("PATH"));
 }
 
-QString qemuMissing(bool uefi)
+namespace {
+
+// Where made images are kept: beside the test programs in the build folder.
+QString cacheFolder()
 {
-    if (QStandardPaths::findExecutable("qemu-system-x86_64").isEmpty())
-        return "qemu-system-x86_64 is missing (package qemu-system-x86)";
-    if (uefi && (!QFile::exists(kOvmfCode) || !QFile::exists(kOvmfVars)))
-        return "OVMF is missing (package ovmf)";
-    if (uefi && !QFile::exists(kIpxeEfi))
-        return "iPXE's EFI program is missing (package ipxe)";
+    const QString folder = Util::GetCurrentExePath() + "/boot-images";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// The cached file, made by make() into a file of its own first, so that
+// a run that was stopped leaves no half-made image behind.
+QString cached(const QString& name, const std::function<bool(const QString&)>& make)
+{
+    const QString path = cacheFolder() + "/" + name;
+    if (QFileInfo(path).size() > 0)
+        return path;
+    const QString partial = path + ".partial";
+    QFile::remove(partial);
+    if (!make(partial) || !QFile::rename(partial, path))
+        return QString();
+    return path;
+}
+
+} // namespace
+
+QString grubImage()
+{
+    return cached("grub-marker-1.iso", [](const QString& out) {
+        const QString source = freshDir("grub-source");
+        writeFile(source + "/boot/grub/grub.cfg",
+                  QByteArray("serial --unit=0 --speed=115200\nterminal_output serial\necho ") + kGrubMarker +
+                      "\nsleep 600\n");
+        int exitCode = -1;
+        runTool("grub-mkrescue", {"-o", out, source}, &exitCode);
+        return exitCode == 0;
+    });
+}
+
+QString dataImage()
+{
+    return cached("data-1.iso", [](const QString& out) {
+        const QString source = freshDir("data-source");
+        writeFile(source + "/notes/read me.txt", "plain files, nothing to start");
+        writeFile(source + "/photos/one.jpg", QByteArray(200000, 'p'));
+        int exitCode = -1;
+        runTool("mkisofs", {"-quiet", "-J", "-R", "-o", out, source}, &exitCode);
+        return exitCode == 0;
+    });
+}
+
+QString cachedWindowsLikeImage()
+{
+    return cached("windows-like-1.iso", [](const QString& out) {
+        return !windowsLikeImage(freshDir("windows-source"), out, true).isEmpty();
+    });
+}
+
+QString missingTools()
+{
+    for (const char* tool : {"grub-mkrescue", "mkisofs", "as", "objcopy", "xorriso", "mformat"}) {
+        if (QStandardPaths::findExecutable(tool).isEmpty())
+            return QString("%1 is missing (packages grub-common, grub-pc-bin, grub-efi-amd64-bin, mtools, xorriso, "
+                           "genisoimage, binutils)").arg(tool);
+    }
+    for (const char* file : {kIpxeIso, kGrubRescueIso, kIpxeEfi}) {
+        if (!QFile::exists(file))
+            return QString("%1 is missing (packages ipxe, grub-rescue-pc)").arg(file);
+    }
     return QString();
 }
 

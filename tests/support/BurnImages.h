@@ -2,11 +2,17 @@
 
 #include <QString>
 
-// Images and boots for the Burn tests.
+// Images for the Burn tests, made from Debian's packages.
 namespace BurnImages {
 
 // What the stand-in Windows boot manager writes to the first serial port.
 extern const char kBootMarker[];
+// What the GRUB image's configuration prints.
+extern const char kGrubMarker[];
+// Debian's images: iPXE (isolinux, a UEFI boot image, an isohybrid MBR)
+// and GRUB's rescue disc (GRUB 2 for a BIOS, its own MBR).
+extern const char kIpxeIso[];
+extern const char kGrubRescueIso[];
 
 // A tiny real-mode program standing in for "/bootmgr": it writes
 // kBootMarker to the serial port and halts (assembled with as and
@@ -17,21 +23,22 @@ QString bootManager(const QString& path);
 // efi "/EFI/BOOT/BOOTX64.EFI" (iPXE's EFI program). Empty on failure.
 QString windowsLikeImage(const QString& folder, const QString& iso, bool efi = false);
 
-// Boots a raw disk image in QEMU (BIOS, or UEFI with OVMF) and reads its
-// first serial port until text appears or timeoutMs passes; true when it
-// appeared. serial, when given, receives what was read.
-bool bootShows(const QString& disk, const QString& text, bool uefi, int timeoutMs, QString* serial = nullptr);
-// Boots a raw disk image with a network card and looks for text in the
-// packets it sends (a network loader that prints only to the screen
-// still names itself in its DHCP request).
-bool bootSends(const QString& disk, const QByteArray& text, int timeoutMs);
+// Images kept in the build folder from one run to the next (made again
+// when missing): each returns its path, or empty when it cannot be made.
+// A grub-mkrescue image (MBR and GPT with an EFI partition, El Torito for
+// a BIOS and UEFI) whose grub.cfg prints kGrubMarker on the serial port.
+QString grubImage();
+// An image of plain files: no boot record, no partition table.
+QString dataImage();
+// The Windows-like image with its EFI program.
+QString cachedWindowsLikeImage();
+// Why the images cannot be made here; empty when they can.
+QString missingTools();
+
 // For programs that run as root with a loop device as the stand-in USB
 // stick: sudo clears the environment, and with it the variable that names
 // the stand-in for the disk tools; a stand-in sudo that keeps it goes first
 // on PATH.
 void keepEnvironmentThroughSudo();
-
-// Why QEMU boots cannot run here; empty when they can.
-QString qemuMissing(bool uefi);
 
 } // namespace BurnImages

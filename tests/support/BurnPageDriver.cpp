@@ -19,7 +19,9 @@ BurnPageDriver::BurnPageDriver()
 {
     m_Window.resize(860, 580);
     m_Window.show();
+    // A Windows installer as "hdiutil mount" shows it: its boot manager at the top.
     m_ImageFolder = freshDir("mounted-image");
+    writeFile(m_ImageFolder + "/bootmgr", "boot manager");
     diskutil.onFixture("list", sharedFixture(kListing));
     drutil.onFixture("status", sharedFixture("macos/drutil-status-usb-dvd.txt"));
     hdiutil.on("mount *", {"/dev/disk9          \t                               \t" + m_ImageFolder.toUtf8() + "\n"});

@@ -33,7 +33,8 @@ public:
     // first partition is mounted (a folder made for the test when empty).
     void setStick(qint64 size, const QString& mountPoint = QString());
     QString volume() const { return m_Volume; }
-    // The folder "hdiutil mount" reports as the mounted image.
+    // The folder "hdiutil mount" reports as the mounted image (it holds a
+    // "/bootmgr", as a Windows installer does).
     QString imageFolder() const { return m_ImageFolder; }
 
     // A page inside a window the size of the home window, its lists read.
@@ -46,6 +47,11 @@ public:
     static QStringList clickBurn(CBurnDialog* page, const QString& iso, const QList<ModalAnswerer::Answer>& answers);
     // The answers of a burn that goes all the way: confirm, then the end.
     static QList<ModalAnswerer::Answer> confirmAndClose();
+    // The message at the end of a Windows installer's burn.
+    static QString windowsSuccess()
+    {
+        return "Burning Successfully...\nThe USB drive will start on BIOS computers only.";
+    }
 
     // The calls made to the fakes, each "tool arg arg ...".
     static QStringList journal();

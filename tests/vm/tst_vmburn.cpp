@@ -9,6 +9,7 @@
 #include "support/BurnImages.h"
 #include "support/GuestKernel.h"
 #include "support/GuestMachine.h"
+#include "support/QemuBoots.h"
 
 #include <QFile>
 
@@ -80,14 +81,15 @@ void TestVmBurn::copiesAnImageWithForeignNamesThatBoots()
     QVERIFY(m_Guest->passed(result));
     // Into another computer: the guest lets go of the file.
     QVERIFY2(m_Guest->pullStick(), qPrintable(m_Guest->error()));
-    const QString missing = BurnImages::qemuMissing(true);
+    const QString missing = QemuBoots::missingReason(true);
     if (!missing.isEmpty())
         QSKIP(qPrintable(missing));
-    QString serial;
-    QVERIFY2(BurnImages::bootShows(m_Stick, BurnImages::kBootMarker, false, 60000, &serial),
-             qPrintable(serial.right(400)));
-    QVERIFY2(BurnImages::bootShows(m_Stick, "iPXE initialising devices", true, 120000, &serial),
-             qPrintable(serial.right(400)));
+    const QVector<QemuBoots::Outcome> boots =
+        QemuBoots::run({{m_Stick, QemuBoots::Firmware::Bios, BurnImages::kBootMarker},
+                        {m_Stick, QemuBoots::Firmware::Uefi, "iPXE initialising devices"}},
+                       QemuBoots::kParallel, 120000);
+    for (const QemuBoots::Outcome& boot : boots)
+        QVERIFY2(boot.started, qPrintable(boot.why + ": " + boot.serial.right(400)));
 }
 
 void TestVmBurn::stickPulledDuringTheCopy()

@@ -90,7 +90,8 @@ void GuestBurn::copiesTheImage()
     QVERIFY2(waitForUsbList(page, true), "the stick is not listed");
     const QStringList texts = BurnPageDriver::clickBurn(page, m_Exchange.path("image.iso"),
                                                         BurnPageDriver::confirmAndClose());
-    QVERIFY2(texts.last() == "Burning Successfully...", qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.last() == "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.",
+             qPrintable(texts.join(" | ")));
     const QString volume = Util::GetMountPoint(page->form().usblist->currentText() + "s1");
     QVERIFY2(!volume.isEmpty(), "the stick's volume is not mounted");
     const QStringList onStick = contentOf(volume);

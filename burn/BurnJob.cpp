@@ -1,0 +1,121 @@
+#include "burn/BurnJob.h"
+
+#include "burn/ToolStep.h"
+#include "services/ArchiveTool.h"
+#include "services/CRunCommandThread.h"
+#include "services/DiskTools.h"
+#include "services/Util.h"
+
+namespace {
+
+// Output lines kept for the message of a failed tool.
+const int kKeptLines = 40;
+
+// Where the first line of text ends (a line feed or a carriage return); -1
+// while it goes on.
+int lineEnd(const QByteArray& text)
+{
+    const int feed = text.indexOf('\n');
+    const int carriage = text.indexOf('\r');
+    if (feed < 0 || carriage < 0)
+        return qMax(feed, carriage);
+    return qMin(feed, carriage);
+}
+
+} // namespace
+
+BurnJob::BurnJob(QObject* parent) : QObject(parent) {}
+
+BurnJob::~BurnJob()
+{
+    if (m_Runner) {
+        m_Runner->disconnect(this);
+        m_Runner->terminate();
+        m_Runner->release();
+    }
+}
+
+// The runner cuts its lines where a read ends, which may be inside a line
+// of the tool: lines are put together here from its bytes, at line feeds
+// and carriage returns, so that a tool's error line arrives whole.
+RunResult BurnJob::runTool(const QString& program, const QStringList& args, QString* message,
+                           const LineHandler& onLine)
+{
+    QStringList tail;
+    QByteArray partial;
+    auto take = [&](const QByteArray& bytes) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        if (line.isEmpty())
+            return;
+        tail << ArchiveTool::redrawParts(line);
+        while (tail.size() > kKeptLines)
+            tail.removeFirst();
+        if (onLine)
+            onLine(line);
+    };
+    m_Runner = new CRunCommandThread;
+    m_Runner->m_bRawOutput = true;
+    connect(m_Runner, &CRunCommandThread::standoutputbytes, this, [&](const QByteArray& bytes) {
+        partial += bytes;
+        int end = 0;
+        while ((end = lineEnd(partial)) >= 0) {
+            take(partial.left(end));
+            partial.remove(0, end + 1);
+        }
+    });
+    m_Runner->SetRunCmd(program, args);
+    m_Runner->start(QThread::InheritPriority);
+    m_Runner->waitFinished();
+    take(partial);
+    const RunResult result = m_Runner->result();
+    m_Runner->release();
+    m_Runner = nullptr;
+    if (message)
+        *message = ToolStep::messageOf(tail);
+    return result;
+}
+
+void BurnJob::addStep(const QString& name, const QString& text, const Work& work)
+{
+    m_Steps.append({name, text, work});
+}
+
+QStringList BurnJob::stepNames() const
+{
+    QStringList names;
+    for (const Step& step : m_Steps)
+        names << step.name;
+    return names;
+}
+
+bool BurnJob::run()
+{
+    m_Result = Result();
+    for (const Step& step : m_Steps) {
+        if (!step.text.isEmpty())
+            emit stepStarted(step.text);
+        m_FailureSet = false;
+        if (step.work())
+            continue;
+        m_Result.failedStep = step.name;
+        if (!m_FailureSet)
+            m_Result.toolLine.clear();
+        Util::WriteLog("Burn failed: " + step.name + ": " + m_Result.toolLine);
+        return false;
+    }
+    m_Result.succeeded = true;
+    return true;
+}
+
+bool BurnJob::fail(const QString& toolLine)
+{
+    m_Result.toolLine = toolLine;
+    m_FailureSet = true;
+    return false;
+}
+
+void BurnJob::syncDisks()
+{
+    const DiskTools::ShellCall sync = DiskTools::sync();
+    Util::callexternapp(sync.program, sync.arguments);
+}

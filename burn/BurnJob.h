@@ -1,0 +1,74 @@
+#pragma once
+
+#include "services/RunResult.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class CRunCommandThread;
+
+// One way of writing an image to a USB drive, as a list of named steps that
+// run in order on the caller's thread (each tool step keeps the interface
+// live while it waits). The first step that fails ends the job; its result
+// names that step and the tool's own line. A job never shows anything:
+// whoever runs it listens to its signals.
+class BurnJob : public QObject
+{
+    Q_OBJECT
+public:
+    struct Result
+    {
+        bool succeeded = false;
+        QString failedStep; // the name of the step that failed
+        QString toolLine;   // what the tool (or the step) said about it
+    };
+    using Work = std::function<bool()>;
+
+    explicit BurnJob(QObject* parent = nullptr);
+    // Ends a tool that still runs (the job is destroyed mid-step).
+    ~BurnJob() override;
+
+    // Adds a step at the end: name says what failed when it fails, text is
+    // shown while it runs (empty: the text of the step before stays).
+    void addStep(const QString& name, const QString& text, const Work& work);
+    QStringList stepNames() const;
+
+    // Runs every step; true when all succeeded.
+    bool run();
+    const Result& result() const { return m_Result; }
+
+    // Flushes what the system holds for the disks.
+    static void syncDisks();
+
+signals:
+    // A step starts; text is what it does, for a progress display.
+    void stepStarted(const QString& text);
+    // How far the running step is: percent 0..100, or -1 while it cannot
+    // tell; detail is a second line (entry, rate, time left), may be empty.
+    void progress(int percent, const QString& detail);
+
+protected:
+    using LineHandler = std::function<void(const QString&)>;
+    // Runs a tool to its end in a runner of its own while the interface
+    // stays live; message receives the tool's own line about a failure,
+    // onLine each output line as it comes.
+    RunResult runTool(const QString& program, const QStringList& args, QString* message,
+                      const LineHandler& onLine = LineHandler());
+    // Ends the running step as failed with the tool's line; returns false.
+    bool fail(const QString& toolLine);
+
+private:
+    CRunCommandThread* m_Runner = nullptr;
+    struct Step
+    {
+        QString name;
+        QString text;
+        Work work;
+    };
+    QVector<Step> m_Steps;
+    Result m_Result;
+    bool m_FailureSet = false;
+};

@@ -1,0 +1,31 @@
+#include "burn/UsbBurnPlan.h"
+
+#include "burn/DiskImageJob.h"
+#include "burn/MountedImage.h"
+#include "burn/StartForecast.h"
+#include "burn/UsbCopyJob.h"
+
+#include <QFileInfo>
+
+void UsbBurnPlan::setImage(const QString& isoPath, const MountedImage& mounted)
+{
+    iso = isoPath;
+    isoSize = QFileInfo(isoPath).size();
+    image = &mounted;
+    layout = DiscImageLayout::read(isoPath);
+    kind = ImageKind::classify(layout, mounted.tree());
+}
+
+StartForecast UsbBurnPlan::forecast() const
+{
+    if (way == Way::DiskImage)
+        return StartForecast::forDiskImage(layout);
+    return StartForecast::forCopy(kind, layout, image->tree());
+}
+
+std::unique_ptr<BurnJob> UsbBurnPlan::makeJob() const
+{
+    if (way == Way::DiskImage)
+        return std::make_unique<DiskImageJob>(*this);
+    return std::make_unique<UsbCopyJob>(*this);
+}

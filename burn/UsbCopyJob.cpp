@@ -1,0 +1,218 @@
+#include "burn/UsbCopyJob.h"
+
+#include "burn/MountedImage.h"
+#include "burn/StartForecast.h"
+#include "burn/SyslinuxConfig.h"
+#include "burn/ToolStep.h"
+#include "services/ArchiveProgress.h"
+#include "services/ArchiveTool.h"
+#include "services/BootStep.h"
+#include "services/DiskTools.h"
+#include "services/EfiBootImage.h"
+#include "services/InterfaceLanguages.h"
+#include "services/Util.h"
+#include "services/WimTool.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+QString lastLine(const QString& output)
+{
+    return ToolStep::messageOf(output.split('\n'));
+}
+
+} // namespace
+
+UsbCopyJob::UsbCopyJob(const UsbBurnPlan& plan, QObject* parent) : BurnJob(parent), m_Plan(plan)
+{
+    const QString formatting = QCoreApplication::translate("CBurnDialog", "Formatting the USB drive");
+    addStep(formatting, QCoreApplication::translate("CBurnDialog", "The USB disk is under formating..."),
+            [this] { return partition(); });
+    addStep(formatting, QString(), [this] { return findVolume(); });
+    if (StartForecast::copyNeedsSyslinux(plan.kind, plan.image->tree())) {
+        addStep(QCoreApplication::translate("CBurnDialog", "Unmounting the USB drive"),
+                QCoreApplication::translate("CBurnDialog", "make usb drive bootable..."),
+                [this] { return unmountDrive(); });
+        addStep(QCoreApplication::translate("CBurnDialog", "Making the USB drive bootable"), QString(),
+                [this] { return makeBootable(); });
+        addStep(QCoreApplication::translate("CBurnDialog", "Writing the boot configuration"), QString(),
+                [this] { return writeBootConfig(); });
+    }
+    addStep(QCoreApplication::translate("CBurnDialog", "Copying the content of the image"),
+            QCoreApplication::translate("CBurnDialog", "Burning the USB disk..."), [this] { return copyContent(); });
+    if (StartForecast::copyAddsUefiLoader(plan.layout, plan.image->tree()))
+        addStep(QCoreApplication::translate("CBurnDialog", "Adding the UEFI loader of the image"),
+                QCoreApplication::translate("CBurnDialog", "Adding the UEFI loader of the image..."),
+                [this] { return addUefiLoader(); });
+    if (plan.image->bigWim())
+        addStep(QCoreApplication::translate("CBurnDialog", "Splitting install.wim"),
+                QCoreApplication::translate("CBurnDialog", "Process the wim file larger than 4 GB..."),
+                [this] { return splitWim(); });
+}
+
+bool UsbCopyJob::partition()
+{
+    const DiskTools::ToolCall call =
+        DiskTools::partitionDisk(m_Plan.drive, m_Plan.personality, m_Plan.volume, m_Plan.identity, m_Plan.gpt);
+    QString message;
+    if (!runTool(call.program, call.args, &message).succeeded())
+        return fail(message);
+    return true;
+}
+
+bool UsbCopyJob::findVolume()
+{
+    const QString partition = m_Plan.drive + "s1";
+    m_MountPoint = Util::GetMountPoint(partition);
+    if (m_MountPoint.isEmpty() || !QFileInfo(m_MountPoint).isDir())
+        return fail(QCoreApplication::translate("CBurnDialog", "The new volume %1 was not mounted.").arg(partition));
+    return true;
+}
+
+bool UsbCopyJob::unmountDrive()
+{
+    const DiskTools::ShellCall call = DiskTools::unmountDisk(m_Plan.drive, m_Plan.identity);
+    int exitCode = -1;
+    const QString output = Util::callexternapp(call.program, call.arguments, &exitCode);
+    if (exitCode != 0)
+        return fail(lastLine(output));
+    return true;
+}
+
+bool UsbCopyJob::makeBootable()
+{
+    QStringList args;
+    appendBootArguments(args, m_Plan.drive, m_MountPoint, m_Plan.identity);
+    // The shell writes the log anew; a link planted in its place goes first.
+    QFile::remove(BootStep::logPath());
+    if (!runTool("/bin/bash", args, nullptr).succeeded())
+        return fail(BootStep::lastLogLine());
+    if (Util::GetMountPoint(m_Plan.drive + "s1") != m_MountPoint || !QFileInfo(m_MountPoint).isDir())
+        return fail(
+            QCoreApplication::translate("CBurnDialog", "The volume was not mounted again at %1.").arg(m_MountPoint));
+    syncDisks();
+    syncDisks();
+    return true;
+}
+
+bool UsbCopyJob::writeBootConfig()
+{
+    const QString path = m_MountPoint + "/syslinux.cfg";
+    const QStringList lines =
+        SyslinuxConfig::forImage(m_Plan.image->hasBootManager(), m_Plan.image->isolinuxConfig());
+    if (!Util::WriteMulLinesToFile(lines, path))
+        return fail(path);
+    syncDisks();
+    return true;
+}
+
+bool UsbCopyJob::copyContent()
+{
+    const QStringList args = ArchiveTool::unpackToDriveArgs(m_MountPoint, m_Plan.iso, m_Plan.image->bigWim(),
+                                                            m_Plan.layout.hasBootRecord());
+    m_CopyErrors.clear();
+    m_Rate.start(m_Plan.isoSize);
+    emit progress(0, QString());
+    QString message;
+    const RunResult result =
+        runTool(ArchiveTool::program(), args, &message, [this](const QString& line) { readCopyLine(line); });
+    if (!ArchiveTool::driveCopySucceeded(result, m_CopyErrors)) {
+        QStringList realErrors = m_CopyErrors;
+        realErrors.erase(std::remove_if(realErrors.begin(), realErrors.end(), ArchiveTool::isModeError),
+                         realErrors.end());
+        return fail(realErrors.isEmpty() ? message : realErrors.last());
+    }
+    syncDisks();
+    return true;
+}
+
+void UsbCopyJob::readCopyLine(const QString& line)
+{
+    m_CopyErrors << ArchiveProgress::errorLines(line);
+    int percent = 0;
+    QString detail;
+    if (readProgress(line, m_Rate, &percent, &detail))
+        emit progress(percent, detail);
+}
+
+bool UsbCopyJob::readProgress(const QString& line, const TransferRate& rate, int* percent, QString* detail)
+{
+    ArchiveProgress::Report report;
+    if (!ArchiveProgress::lastReport(line, &report))
+        return false;
+    QStringList parts;
+    if (!report.entry.isEmpty())
+        parts << report.entry;
+    const QString rateText = rate.detail(report.percent / 100.0);
+    if (!rateText.isEmpty())
+        parts << rateText;
+    *percent = report.percent;
+    *detail = parts.join("  ");
+    return true;
+}
+
+// The UEFI boot image's "/EFI/BOOT" files go to the volume's "/EFI/BOOT".
+bool UsbCopyJob::addUefiLoader()
+{
+    QTemporaryDir work(Util::GetTempDir() + "/efi-XXXXXX");
+    const QString bootImage = work.path() + "/efi.img";
+    if (!work.isValid() || !EfiBootImage::extract(m_Plan.iso, m_Plan.layout.uefiBootEntry, bootImage))
+        return fail(QCoreApplication::translate("CBurnDialog", "The image's UEFI boot image cannot be read."));
+    const QString unpacked = work.path() + "/unpacked";
+    QString message;
+    if (!QDir().mkpath(unpacked) ||
+        !runTool(EfiBootImage::program(), EfiBootImage::copyLoaderArgs(bootImage, unpacked), &message).succeeded())
+        return fail(message);
+    const QStringList folders = QDir(unpacked).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (folders.size() != 1)
+        return fail(
+            QCoreApplication::translate("CBurnDialog", "The image's UEFI boot image holds no /EFI/BOOT folder."));
+    const QString source = unpacked + "/" + folders.first();
+    const QString target = m_MountPoint + "/EFI/BOOT";
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = target + "/" + QDir(source).relativeFilePath(file);
+        if (!QDir().mkpath(QFileInfo(copy).path()) || !Util::FileCopy(file, copy))
+            return fail(copy);
+    }
+    syncDisks();
+    return true;
+}
+
+bool UsbCopyJob::splitWim()
+{
+    const QString firstPart = m_MountPoint + "/sources/install.swm";
+    emit progress(-1, QString());
+    QString message;
+    const RunResult result =
+        runTool(WimTool::program(), WimTool::splitArgs(m_Plan.image->wimPath(), firstPart), &message);
+    if (!result.succeeded() || !QFileInfo(firstPart).isFile())
+        return fail(message);
+    syncDisks();
+    return true;
+}
+
+void UsbCopyJob::appendBootArguments(QStringList& list, const QString& drive, const QString& mountPoint,
+                                     const QString& identity)
+{
+    const QDir translations(BootStep::translationsFolder());
+    const QString askpass = InterfaceLanguages::askpassScript(golbalLangue);
+    auto append = [&](const QString& file) {
+        list << "-c"
+             << BootStep::command(translations.absoluteFilePath(file), BootStep::scriptPath(), drive, mountPoint,
+                                  BootStep::logPath(), identity);
+    };
+    if (translations.exists(askpass)) {
+        append(askpass);
+        return;
+    }
+    if (list.isEmpty())
+        append("askpass.js");
+}

@@ -2,6 +2,8 @@
 
 #include "services/Util.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 QString ArchiveTool::program()
@@ -117,12 +119,15 @@ bool ArchiveTool::extractionSucceeded(const RunResult& run, const QStringList& e
 
 // 7z gives each entry the Rock Ridge mode of the image after writing it.
 // A FAT volume holds no modes: the kernel's vfat refuses the change
-// ("errno=1", unless mounted with "quiet") and fusefat does not implement
-// it ("errno=38"). The entry is written all the same; 7z counts it as an
-// error and ends with 2.
+// ("errno=1", EPERM, unless mounted with "quiet"), fusefat does not
+// implement it ("errno=38", ENOSYS; EOPNOTSUPP, 95, elsewhere). The entry
+// is written all the same; 7z counts it as an error and ends with 2.
 bool ArchiveTool::isModeError(const QString& errorLine)
 {
-    return errorLine.startsWith(QLatin1String("ERROR: Cannot set file attribute"));
+    // Only the refusals; an input/output error (a stick pulled out) or a
+    // full volume is a failure whatever 7z was doing.
+    static const QRegularExpression refused("^ERROR: Cannot set file attribute : errno=(1|38|95) : ");
+    return refused.match(errorLine).hasMatch();
 }
 
 bool ArchiveTool::driveCopySucceeded(const RunResult& run, const QStringList& errorLines)

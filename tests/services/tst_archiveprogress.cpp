@@ -184,6 +184,9 @@ void TestArchiveProgress::driveCopyIgnoresModesOnly_data()
     QTest::newRow("modes only, exit 2") << ended(2) << QStringList{mode, vfatMode} << true;
     QTest::newRow("modes and a write error") << ended(2) << QStringList{mode, full} << false;
     QTest::newRow("a write error") << ended(2) << QStringList{full} << false;
+    QTest::newRow("the mode of a pulled stick's file")
+        << ended(2) << QStringList{"ERROR: Cannot set file attribute : errno=5 : Input/output error : /media/x/a"}
+        << false;
     QTest::newRow("exit 2 without a line") << ended(2) << QStringList() << false;
     QTest::newRow("exit 1 with modes") << ended(1) << QStringList{mode} << false;
     QTest::newRow("stopped") << stopped << QStringList{mode} << false;

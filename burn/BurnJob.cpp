@@ -3,8 +3,11 @@
 #include "burn/ToolStep.h"
 #include "services/ArchiveTool.h"
 #include "services/CRunCommandThread.h"
+#include "services/DiskInfoParser.h"
 #include "services/DiskTools.h"
 #include "services/Util.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -118,4 +121,23 @@ void BurnJob::syncDisks()
 {
     const DiskTools::ShellCall sync = DiskTools::sync();
     Util::callexternapp(sync.program, sync.arguments);
+}
+
+bool BurnJob::isDriveThere(const QString& drive, qint64 bytes, const QString& identity)
+{
+    const QString info = Util::DiskInfo(drive);
+    return DiskInfoParser::isRemovableUsb(info) && DiskInfoParser::diskSize(info) == bytes &&
+           DiskInfoParser::diskIdentity(info) == identity;
+}
+
+void BurnJob::addDriveCheck(const QString& drive, qint64 bytes, const QString& identity)
+{
+    addStep(QCoreApplication::translate("CBurnDialog", "Checking the USB drive"), QString(), [=] {
+        syncDisks();
+        if (isDriveThere(drive, bytes, identity))
+            return true;
+        return fail(QCoreApplication::translate("CBurnDialog",
+                                                "%1 was removed before everything was written to it.")
+                        .arg(drive));
+    });
 }

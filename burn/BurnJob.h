@@ -42,6 +42,16 @@ public:
 
     // Flushes what the system holds for the disks.
     static void syncDisks();
+    // Whether drive is (still) a removable USB disk of bytes bytes and the
+    // identity "diskutil info" gave it when it was listed (empty where the
+    // tools print none).
+    static bool isDriveThere(const QString& drive, qint64 bytes, const QString& identity);
+
+    // Adds the last step: everything flushed, then the drive must still be
+    // there. A stick pulled out while the system was still writing to it
+    // would otherwise be announced as written (the flush does not say that
+    // its writes were lost).
+    void addDriveCheck(const QString& drive, qint64 bytes, const QString& identity);
 
 signals:
     // A step starts; text is what it does, for a progress display.

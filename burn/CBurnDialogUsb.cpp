@@ -80,6 +80,7 @@ bool CBurnDialog::checkUsbTarget(UsbBurnPlan& plan)
         return false;
     }
     const qint64 driveSize = Util::DiskSpaceTotal(plan.drive);
+    plan.driveBytes = driveSize;
     if (!BurnOptions::fitsOnDrive(driveSize, plan.isoSize)) {
         BurnNotice::show(this, ":/nwu/insufficient_space",
                          tr("Insufficient space on disk, please change a large-capacity USB or CD/DVD."));
@@ -132,11 +133,8 @@ QString CBurnDialog::driveDescription(const QString& drive) const
 // list offered it. The tools check the identity again as they write.
 bool CBurnDialog::isStillListedDrive(const QString& drive)
 {
-    if (!m_ListedUsb.contains(drive))
-        return false;
-    const QString info = Util::DiskInfo(drive);
-    return DiskInfoParser::isRemovableUsb(info) && DiskInfoParser::diskSize(info) == m_ListedUsb.value(drive) &&
-           DiskInfoParser::diskIdentity(info) == m_ListedIdentity.value(drive);
+    return m_ListedUsb.contains(drive) &&
+           BurnJob::isDriveThere(drive, m_ListedUsb.value(drive), m_ListedIdentity.value(drive));
 }
 
 bool CBurnDialog::fail(const QString& step, const QString& toolLine)

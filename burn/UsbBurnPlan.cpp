@@ -25,7 +25,11 @@ StartForecast UsbBurnPlan::forecast() const
 
 std::unique_ptr<BurnJob> UsbBurnPlan::makeJob() const
 {
+    std::unique_ptr<BurnJob> job;
     if (way == Way::DiskImage)
-        return std::make_unique<DiskImageJob>(*this);
-    return std::make_unique<UsbCopyJob>(*this);
+        job = std::make_unique<DiskImageJob>(*this);
+    else
+        job = std::make_unique<UsbCopyJob>(*this);
+    job->addDriveCheck(drive, driveBytes, identity);
+    return job;
 }

@@ -23,6 +23,7 @@ struct UsbBurnPlan
     Way way = Way::CopyFiles;
     QString drive;       // whole-disk device, e.g. /dev/disk2
     QString identity;    // the drive's "Disk Identity:" when it was listed (Linux)
+    qint64 driveBytes = 0; // its size when it was chosen
     bool gpt = false;    // a GPT instead of an MBR table (copying only)
     QString personality; // file system for partitionDisk
     QString volume;      // volume name

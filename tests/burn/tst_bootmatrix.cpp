@@ -178,6 +178,7 @@ Made TestBootMatrix::makeStick(const Row& row)
     plan.setImage(row.image, image);
     plan.way = row.way;
     plan.drive = stick.device();
+    plan.driveBytes = kStickBytes;
     plan.gpt = row.gpt;
     plan.personality = "FAT32";
     plan.volume = "QMMATRIX";

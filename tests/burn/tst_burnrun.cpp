@@ -138,15 +138,22 @@ void TestBurnRun::refusedBurnsEraseNothing()
 void TestBurnRun::diskImageWay_data()
 {
     QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("pulled");
     QTest::addColumn<QString>("message");
-    QTest::newRow("written") << 0 << "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.";
-    QTest::newRow("write error") << 1 << "Writing the image to the USB drive:\n"
-                                         "diskutil: Writing the image to disk2 failed: write error: Input/output error";
+    QTest::newRow("written") << 0 << false
+                             << "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.";
+    QTest::newRow("write error") << 1 << false
+                                 << "Writing the image to the USB drive:\n"
+                                    "diskutil: Writing the image to disk2 failed: write error: Input/output error";
+    // The system still had writes to make when the stick went.
+    QTest::newRow("pulled out while written")
+        << 0 << true << "Checking the USB drive:\n/dev/disk2 was removed before everything was written to it.";
 }
 
 void TestBurnRun::diskImageWay()
 {
     QFETCH(int, exitCode);
+    QFETCH(bool, pulled);
     QFETCH(QString, message);
     BurnPageDriver driver;
     driver.diskutil.on("info /dev/disk2", {"   Device / Media Name:      SanDisk Cruzer Blade\n" +
@@ -164,7 +171,11 @@ void TestBurnRun::diskImageWay()
     QVERIFY(!page->form().ptlist->isEnabled() && !page->form().sysfilelist->isEnabled());
     QStringList details;
     connect(page->progressDialog()->findChild<QProgressBar*>("progressBar"), &QProgressBar::valueChanged,
-            [&](int) { details << page->progressDialog()->text(); });
+            [&](int) {
+                details << page->progressDialog()->text();
+                if (pulled)
+                    driver.diskutil.on("info /dev/disk2", {"Could not find disk: /dev/disk2\n", 1});
+            });
     const QStringList texts = driver.burnUsb(page, BurnImages::kIpxeIso, BurnPageDriver::confirmAndClose());
     QCOMPARE(texts.size(), 2);
     QVERIFY2(texts.first().startsWith("SanDisk Cruzer Blade, 15.7 GB (/dev/disk2)\nYour USB drive will be formatted") &&
@@ -194,7 +205,8 @@ void TestBurnRun::usbBurnRunsEveryStepInOrder()
                           "diskutil info /dev/disk2", "diskutil info /dev/disk2", "sync", "diskutil info /dev/disk2",
                           "diskutil partitionDisk /dev/disk2 1 MBR FAT32 NONAME R", "diskutil info /dev/disk2s1",
                           "diskutil unmountDisk /dev/disk2", "sudo --askpass " + app + "/mkbootable /dev/disk2 " + volume,
-                          "diskutil info /dev/disk2s1", "sync", "sync", "sync", "sync"}));
+                          "diskutil info /dev/disk2s1", "sync", "sync", "sync", "sync", "sync",
+                          "diskutil info /dev/disk2"}));
     QCOMPARE(QString::fromUtf8(readFile(volume + "/syslinux.cfg")),
              QString("default boot\nLABEL boot\nMENU LABEL boot\nCOM32 /syslinux/chain.c32\nAPPEND fs ntldr=/bootmgr\n"));
     for (const char* file : {"bootmgr", "sources/boot.wim", "sources/install.wim", "read me.txt"})
@@ -304,7 +316,7 @@ void TestBurnRun::largeWimIsSplit()
     QCOMPARE(QString::fromUtf8(readFile(wimRecord())).split('\n'),
              (QStringList{"split", wim.fileName(), volume + "/sources/install.swm", " 3800", ""}));
     QCOMPARE(BurnPageDriver::journal().mid(BurnPageDriver::journal().size() - 3),
-             (QStringList{"sync", "sync", "hdiutil unmount -force " + driver.imageFolder()}));
+             (QStringList{"sync", "diskutil info /dev/disk2", "hdiutil unmount -force " + driver.imageFolder()}));
 }
 
 void TestBurnRun::burnCannotBeClosed()

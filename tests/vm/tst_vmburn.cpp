@@ -3,7 +3,7 @@
 // stick that QEMU emulates from a file of this test; the guest's half is
 // tests/vm/guest/vmguest_burn.cpp. The stick is then started here in QEMU
 // with SeaBIOS and with OVMF. Skips where no guest can boot.
-// About 3 minutes under TCG.
+// About 4 minutes under TCG.
 #include "support/TestSupport.h"
 
 #include "support/BurnImages.h"
@@ -45,6 +45,7 @@ class TestVmBurn : public QObject
 private slots:
     void initTestCase();
     void copiesAnImageWithForeignNamesThatBoots();
+    void writesAGrubImageAsADiskImageThatBoots();
     void stickPulledDuringTheCopy();
     void listFollowsThePluggedStick();
 
@@ -69,6 +70,8 @@ void TestVmBurn::initTestCase()
     const QString large = freshDir("large");
     writeFile(large + "/sources/install.wim", QByteArray(kLargeFileBytes, 'w'));
     QVERIFY(!makeImage(large, exchange.path("large.iso")).isEmpty());
+    const QString grub = BurnImages::grubImage();
+    QVERIFY2(!grub.isEmpty() && QFile::copy(grub, exchange.path("grub.iso")), "no grub-mkrescue image");
     m_Stick = blankStick(freshDir("stick") + "/stick.img");
     QVERIFY(!m_Stick.isEmpty());
     QVERIFY2(m_Guest->boot(), qPrintable(m_Guest->error()));
@@ -87,6 +90,29 @@ void TestVmBurn::copiesAnImageWithForeignNamesThatBoots()
     const QVector<QemuBoots::Outcome> boots =
         QemuBoots::run({{m_Stick, QemuBoots::Firmware::Bios, BurnImages::kBootMarker},
                         {m_Stick, QemuBoots::Firmware::Uefi, "iPXE initialising devices"}},
+                       QemuBoots::kParallel, 120000);
+    for (const QemuBoots::Outcome& boot : boots)
+        QVERIFY2(boot.started, qPrintable(boot.why + ": " + boot.serial.right(400)));
+}
+
+// A GRUB 2 hybrid image, written byte for byte through the privileged side
+// of the disk tools: the stick holds the image and starts with both.
+void TestVmBurn::writesAGrubImageAsADiskImageThatBoots()
+{
+    QVERIFY2(m_Guest->plugStick(m_Stick), qPrintable(m_Guest->error()));
+    const GuestMachine::Result result = m_Guest->runTest(kGuestProgram, "writesTheDiskImage");
+    QVERIFY(m_Guest->passed(result));
+    QVERIFY2(m_Guest->pullStick(), qPrintable(m_Guest->error()));
+    const QByteArray image = readFile(m_Guest->exchange().path("grub.iso"));
+    QFile stick(m_Stick);
+    QVERIFY(stick.open(QIODevice::ReadOnly));
+    QVERIFY2(stick.read(image.size()) == image, "the stick does not hold the image byte for byte");
+    const QString missing = QemuBoots::missingReason(true);
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    const QVector<QemuBoots::Outcome> boots =
+        QemuBoots::run({{m_Stick, QemuBoots::Firmware::Bios, BurnImages::kGrubMarker},
+                        {m_Stick, QemuBoots::Firmware::Uefi, BurnImages::kGrubMarker}},
                        QemuBoots::kParallel, 120000);
     for (const QemuBoots::Outcome& boot : boots)
         QVERIFY2(boot.started, qPrintable(boot.why + ": " + boot.serial.right(400)));

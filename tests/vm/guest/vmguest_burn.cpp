@@ -14,7 +14,9 @@
 #include "widgets/CMyComboBox.h"
 #include "widgets/CProgressDialog.h"
 
+#include <QComboBox>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 
@@ -57,6 +59,7 @@ class GuestBurn : public QObject
 private slots:
     void initTestCase();
     void copiesTheImage();
+    void writesTheDiskImage();
     void pulledStickFails();
     void listFollowsThePlug();
 
@@ -101,6 +104,23 @@ void GuestBurn::copiesTheImage()
     int exitCode = -1;
     const QByteArray unmounted = runTool("diskutil", {"unmountDisk", page->form().usblist->currentText()}, &exitCode);
     QVERIFY2(exitCode == 0, unmounted.constData());
+}
+
+// A hybrid image is written byte for byte unless the user chooses
+// otherwise; the erase question names the drive and what it will start.
+void GuestBurn::writesTheDiskImage()
+{
+    CBurnDialog* page = openPage();
+    QVERIFY2(waitForUsbList(page, true), "the stick is not listed");
+    page->form().isofile->setText(m_Exchange.path("grub.iso"));
+    QCOMPARE(page->form().writelist->currentText(), QString("Write as a disk image"));
+    const QStringList texts = BurnPageDriver::clickBurn(page, m_Exchange.path("grub.iso"),
+                                                        BurnPageDriver::confirmAndClose());
+    QVERIFY2(texts.first().contains("(" + page->form().usblist->currentText() + ")") &&
+                 texts.first().contains("BIOS and UEFI"),
+             qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.last() == "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.",
+             qPrintable(texts.join(" | ")));
 }
 
 // The host pulls the stick once the copy has begun.

@@ -287,6 +287,10 @@ Geben Sie das Administratorpasswort ein:</translation>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>Das UEFI-Bootabbild des Abbilds enthält keinen Ordner /EFI/BOOT.</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 wurde entfernt, bevor alles darauf geschrieben war.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -287,6 +287,10 @@ Enter the administrator password:</translation>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 was removed before everything was written to it.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

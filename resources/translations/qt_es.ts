@@ -287,6 +287,10 @@ Introduzca la contraseña de administrador:</translation>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>La imagen de arranque UEFI de la imagen no tiene carpeta /EFI/BOOT.</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 se retiró antes de que se escribiera todo en él.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -287,6 +287,10 @@ Saisissez le mot de passe administrateur :</translation>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>L’image d’amorçage UEFI de l’image ne contient pas de dossier /EFI/BOOT.</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 a été retiré avant que tout y soit écrit.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -287,6 +287,10 @@ Inserisci la password di amministratore:</translation>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>L’immagine di avvio UEFI dell’immagine non contiene la cartella /EFI/BOOT.</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 è stato rimosso prima che vi fosse scritto tutto.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

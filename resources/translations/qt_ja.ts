@@ -287,6 +287,10 @@ Enter the administrator password:</source>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>イメージの UEFI ブートイメージに /EFI/BOOT フォルダーがありません。</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 は、すべての書き込みが終わる前に取り外されました。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -287,6 +287,10 @@ Voer het beheerderswachtwoord in:</translation>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>De UEFI-opstartkopie van de kopie bevat geen map /EFI/BOOT.</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 is verwijderd voordat alles erop was geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

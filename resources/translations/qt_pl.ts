@@ -287,6 +287,10 @@ Wprowadź hasło administratora:</translation>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>Obraz rozruchowy UEFI obrazu nie zawiera folderu /EFI/BOOT.</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 został odłączony, zanim wszystko zostało na nim zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

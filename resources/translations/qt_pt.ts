@@ -287,6 +287,10 @@ Introduza a senha de administrador:</translation>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>A imagem de inicialização UEFI da imagem não tem a pasta /EFI/BOOT.</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 foi removido antes de tudo ter sido gravado nele.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -287,6 +287,10 @@ Enter the administrator password:</source>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>В загрузочном образе UEFI нет папки /EFI/BOOT.</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 был извлечён до того, как на него было записано всё.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

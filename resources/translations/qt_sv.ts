@@ -287,6 +287,10 @@ Ange administratörslösenordet:</translation>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>Avbildens UEFI-startavbild har ingen mapp /EFI/BOOT.</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 togs bort innan allt hade skrivits till den.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -287,6 +287,10 @@ Enter the administrator password:</source>
         <source>The image&apos;s UEFI boot image holds no /EFI/BOOT folder.</source>
         <translation>镜像的 UEFI 引导映像中没有 /EFI/BOOT 文件夹。</translation>
     </message>
+    <message>
+        <source>%1 was removed before everything was written to it.</source>
+        <translation>%1 在全部写入完成之前被移除。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

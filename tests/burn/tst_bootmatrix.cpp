@@ -12,6 +12,7 @@
 #include "burn/MountedImage.h"
 #include "burn/StartForecast.h"
 #include "burn/UsbBurnPlan.h"
+#include "services/DiskInfoParser.h"
 #include "services/Util.h"
 #include "shell/Startup.h"
 #include "support/BurnImages.h"
@@ -179,6 +180,7 @@ Made TestBootMatrix::makeStick(const Row& row)
     plan.way = row.way;
     plan.drive = stick.device();
     plan.driveBytes = kStickBytes;
+    plan.identity = DiskInfoParser::diskIdentity(Util::DiskInfo(stick.device()));
     plan.gpt = row.gpt;
     plan.personality = "FAT32";
     plan.volume = "QMMATRIX";

@@ -36,6 +36,12 @@ void TestDiskTools::argumentLists_data()
     QTest::addColumn<QStringList>("args");
     QTest::newRow("partition") << DiskTools::partitionDisk("/dev/disk2", "MS-DOS FAT16", "MY USB") << "diskutil"
                                << QStringList{"partitionDisk", "/dev/disk2", "1", "MBR", "MS-DOS FAT16", "MY USB", "R"};
+    QTest::newRow("GPT, for the listed disk")
+        << DiskTools::partitionDisk("/dev/disk2", "FAT32", "USB", "8:16;1;16008609792", true) << "diskutil"
+        << QStringList{"partitionDisk", "-identity", "8:16;1;16008609792", "/dev/disk2", "1", "GPT", "FAT32", "USB", "R"};
+    QTest::newRow("image, for the listed disk")
+        << DiskTools::writeImage("/dev/disk2", "/images/a b.iso", "8:16;1;16008609792") << "diskutil"
+        << QStringList{"writeImage", "-identity", "8:16;1;16008609792", "/dev/disk2", "/images/a b.iso"};
     QTest::newRow("drive status") << DiskTools::driveStatus() << "drutil" << QStringList{"status"};
     QTest::newRow("burn") << DiskTools::burn("/images/a b.iso") << "hdiutil"
                           << QStringList{"burn", "-verbose", "/images/a b.iso"};

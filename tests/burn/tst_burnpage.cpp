@@ -81,7 +81,7 @@ void TestBurnPage::usbListOffersOnlyRemovableUsbDisks_data()
     QTest::addColumn<QStringList>("listed");
     QTest::newRow("removable USB stick") << BurnPageDriver::stickInfo("/dev/disk2", 8000000000) << QStringList{"/dev/disk2"};
     QTest::newRow("fixed media") << BurnPageDriver::stickInfo("/dev/disk2", 8000000000, false) << QStringList();
-    QTest::newRow("USB DVD drive") << readFile(sharedFixture("macos/diskutil-info-optical-dvd.txt")) << QStringList();
+    QTest::newRow("USB DVD drive") << readFile(fixture("macos/diskutil-info-optical-dvd.txt")) << QStringList();
 }
 
 void TestBurnPage::usbListOffersOnlyRemovableUsbDisks()
@@ -102,8 +102,8 @@ void TestBurnPage::usbListOffersOnlyRemovableUsbDisks()
 void TestBurnPage::opticalListReselectsTheCurrentDrive()
 {
     BurnPageDriver driver;
-    const QByteArray two = readFile(sharedFixture("macos/drutil-status-internal-cd.txt")) +
-                           readFile(sharedFixture("macos/drutil-status-usb-dvd.txt"));
+    const QByteArray two = readFile(fixture("macos/drutil-status-internal-cd.txt")) +
+                           readFile(fixture("macos/drutil-status-usb-dvd.txt"));
     driver.drutil.on("status", {two});
     CBurnDialog::dvdCurrent.clear();
     CBurnDialog* page = driver.openPage();
@@ -185,8 +185,8 @@ void TestBurnPage::gptKeepsFat32()
 void TestBurnPage::targetSwitchKeepsTheSelections()
 {
     BurnPageDriver driver;
-    driver.drutil.on("status", {readFile(sharedFixture("macos/drutil-status-internal-cd.txt")) +
-                                readFile(sharedFixture("macos/drutil-status-usb-dvd.txt"))});
+    driver.drutil.on("status", {readFile(fixture("macos/drutil-status-internal-cd.txt")) +
+                                readFile(fixture("macos/drutil-status-usb-dvd.txt"))});
     CBurnDialog* page = driver.openPage();
     page->form().dvdlist->setCurrentIndex(1);
     page->form().rusb->setChecked(true);

@@ -38,7 +38,7 @@ QStringList entries(const QString& folder)
 
 QByteArray recorded(const QString& name)
 {
-    return readFile(sharedFixture("macos/" + name));
+    return readFile(fixture("macos/" + name));
 }
 
 const ModalAnswerer::Answer ok = ModalAnswerer::clickButton("btnok");

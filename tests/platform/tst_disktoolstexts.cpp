@@ -27,7 +27,7 @@ QByteArray linuxInput(const QString& name)
 
 QStringList recordedLines(const QString& name)
 {
-    return QString::fromUtf8(readFile(sharedFixture("macos/" + name))).split('\n');
+    return QString::fromUtf8(readFile(fixture("macos/" + name))).split('\n');
 }
 
 DiskInventory inventoryOf(const QString& lsblk, const QString& mounts = QString(), const QString& swaps = QString(),

@@ -17,7 +17,7 @@ namespace {
 
 QString recorded(const QString& name)
 {
-    return QString::fromUtf8(readFile(sharedFixture("macos/" + name)));
+    return QString::fromUtf8(readFile(fixture("macos/" + name)));
 }
 
 // The drives "drutil status" output lists, each as "text|device".

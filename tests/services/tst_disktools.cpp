@@ -108,7 +108,7 @@ void TestDiskTools::fakesReceiveWhatTheCallsSay()
 {
     FakeTool hdiutil("hdiutil");
     FakeTool diskutil("diskutil");
-    hdiutil.onFixture("mount *", TestSupport::sharedFixture("macos/hdiutil-mount-windows-iso.txt"));
+    hdiutil.onFixture("mount *", TestSupport::fixture("macos/hdiutil-mount-windows-iso.txt"));
 
     // A command line started directly, as the burn pipeline does.
     QProcess process;

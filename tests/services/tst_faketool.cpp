@@ -29,8 +29,8 @@ void TestFakeTool::initTestCase()
 void TestFakeTool::repliesByArgumentPattern()
 {
     FakeTool diskutil("diskutil");
-    diskutil.onFixture("list", TestSupport::sharedFixture("macos/diskutil-list-usb-apfs.txt"));
-    diskutil.onFixture("info *disk2", TestSupport::sharedFixture("macos/diskutil-info-usb-partition.txt"));
+    diskutil.onFixture("list", TestSupport::fixture("macos/diskutil-list-usb-apfs.txt"));
+    diskutil.onFixture("info *disk2", TestSupport::fixture("macos/diskutil-info-usb-partition.txt"));
     diskutil.on("info *", FakeTool::Reply{"Could not find disk\n", 1});
 
     const QStringList list = RunRecorder::runToEnd("diskutil list", {});
@@ -38,7 +38,7 @@ void TestFakeTool::repliesByArgumentPattern()
 
     int exitCode = -1;
     const QByteArray info = TestSupport::runTool("diskutil", {"info", "/dev/disk2"}, &exitCode);
-    QCOMPARE(info, TestSupport::readFile(TestSupport::sharedFixture("macos/diskutil-info-usb-partition.txt")));
+    QCOMPARE(info, TestSupport::readFile(TestSupport::fixture("macos/diskutil-info-usb-partition.txt")));
     QCOMPARE(exitCode, 0);
 
     QCOMPARE(TestSupport::runTool("diskutil", {"info", "/dev/disk7"}, &exitCode), QByteArray("Could not find disk\n"));
@@ -64,7 +64,7 @@ void TestFakeTool::recordsArgumentsOfEveryCall()
 void TestFakeTool::callWithoutArguments()
 {
     FakeTool mount("mount");
-    mount.onFixture("", TestSupport::sharedFixture("macos/mount-cd-and-system.txt"));
+    mount.onFixture("", TestSupport::fixture("macos/mount-cd-and-system.txt"));
     auto* runner = new CRunCommandThread;
     runner->SetRunCmd("mount", {});
     runner->m_bCollectOutput = true;

@@ -23,7 +23,7 @@ namespace {
 
 QString fixtureText(const QString& name)
 {
-    return DiskInfoParser::text(readFile(sharedFixture("macos/" + name)));
+    return DiskInfoParser::text(readFile(fixture("macos/" + name)));
 }
 
 } // namespace
@@ -45,8 +45,8 @@ private slots:
 
 void TestUtilDisk::initTestCase()
 {
-    QVERIFY2(QFile::exists(sharedFixture("macos/diskutil-info-usb-partition.txt")),
-             qPrintable(sharedFixture("macos")));
+    QVERIFY2(QFile::exists(fixture("macos/diskutil-info-usb-partition.txt")),
+             qPrintable(fixture("macos")));
 }
 
 void TestUtilDisk::parsesRecordedOutputs_data()
@@ -94,9 +94,9 @@ void TestUtilDisk::textStopsAtZeroByte()
 void TestUtilDisk::queriesRunDiskutil()
 {
     FakeTool diskutil("diskutil");
-    diskutil.onFixture("info /dev/disk3s1", sharedFixture("macos/diskutil-info-usb-partition.txt"));
-    diskutil.onFixture("info /dev/disk4", sharedFixture("macos/diskutil-info-optical-dvd.txt"));
-    diskutil.onFixture("info /dev/disk2s1", sharedFixture("macos/diskutil-info-unmounted-efi.txt"));
+    diskutil.onFixture("info /dev/disk3s1", fixture("macos/diskutil-info-usb-partition.txt"));
+    diskutil.onFixture("info /dev/disk4", fixture("macos/diskutil-info-optical-dvd.txt"));
+    diskutil.onFixture("info /dev/disk2s1", fixture("macos/diskutil-info-unmounted-efi.txt"));
     diskutil.otherwise(FakeTool::Reply{"Could not find disk\n", 1});
     QCOMPARE(Util::DiskSpaceTotal("/dev/disk3s1"), qint64(15720250368));
     QCOMPARE(Util::GetMountPoint("/dev/disk3s1"), QString("/Volumes/yhy"));
@@ -114,7 +114,7 @@ void TestUtilDisk::queriesRunDiskutil()
 void TestUtilDisk::slowToolDoesNotFreezeTheInterface()
 {
     FakeTool diskutil("diskutil");
-    diskutil.onFixture("info *", sharedFixture("macos/diskutil-info-usb-partition.txt"), 0, 600);
+    diskutil.onFixture("info *", fixture("macos/diskutil-info-usb-partition.txt"), 0, 600);
     int ticks = 0;
     QTimer timer;
     connect(&timer, &QTimer::timeout, [&] { ++ticks; });

@@ -22,8 +22,8 @@ BurnPageDriver::BurnPageDriver()
     // A Windows installer as "hdiutil mount" shows it: its boot manager at the top.
     m_ImageFolder = freshDir("mounted-image");
     writeFile(m_ImageFolder + "/bootmgr", "boot manager");
-    diskutil.onFixture("list", sharedFixture(kListing));
-    drutil.onFixture("status", sharedFixture("macos/drutil-status-usb-dvd.txt"));
+    diskutil.onFixture("list", fixture(kListing));
+    drutil.onFixture("status", fixture("macos/drutil-status-usb-dvd.txt"));
     hdiutil.on("mount *", {"/dev/disk9          \t                               \t" + m_ImageFolder.toUtf8() + "\n"});
     hdiutil.on("unmount *", {});
     sync.otherwise({});
@@ -34,7 +34,7 @@ BurnPageDriver::BurnPageDriver()
 
 QByteArray BurnPageDriver::stickInfo(const QString& device, qint64 size, bool removable, const QString& mountPoint)
 {
-    QString info = QString::fromUtf8(readFile(sharedFixture("macos/diskutil-info-usb-partition.txt")));
+    QString info = QString::fromUtf8(readFile(fixture("macos/diskutil-info-usb-partition.txt")));
     info.replace("/dev/disk3s1", device);
     info.replace(QRegularExpression("\\(\\d+ Bytes\\)"), QString("(%1 Bytes)").arg(size));
     info.replace("Mount Point:              /Volumes/yhy", "Mount Point:              " + mountPoint);

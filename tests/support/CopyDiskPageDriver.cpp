@@ -34,7 +34,7 @@ CopyDiskPageDriver::CopyDiskPageDriver(Tools tools)
     writeFile(m_DiscFolder + "/setup/data.bin", QByteArray(300000, 'd'));
     if (tools != Tools::RealTools) {
         drutil = std::make_unique<FakeTool>("drutil");
-        drutil->onFixture("status", sharedFixture("macos/drutil-status-usb-dvd.txt"));
+        drutil->onFixture("status", fixture("macos/drutil-status-usb-dvd.txt"));
         mount = std::make_unique<FakeTool>("mount");
         mount->on("", {mountTable("/dev/disk4 on " + m_DiscFolder + " (cd9660, local, nodev, nosuid, read-only)\n")});
     }
@@ -44,7 +44,7 @@ CopyDiskPageDriver::CopyDiskPageDriver(Tools tools)
 
 QByteArray CopyDiskPageDriver::mountTable(const QString& line)
 {
-    return readFile(sharedFixture("macos/mount-cd-and-system.txt")) + line.toUtf8();
+    return readFile(fixture("macos/mount-cd-and-system.txt")) + line.toUtf8();
 }
 
 CPage5* CopyDiskPageDriver::openPage()

@@ -10,8 +10,8 @@
 // so that code that runs the tool by its bare name reaches the fake.
 //
 //   FakeTool diskutil("diskutil");
-//   diskutil.onFixture("list", TestSupport::sharedFixture("macos/diskutil-list-usb-apfs.txt"));
-//   diskutil.onFixture("info *disk2", TestSupport::sharedFixture("macos/diskutil-info-usb-partition.txt"));
+//   diskutil.onFixture("list", TestSupport::fixture("macos/diskutil-list-usb-apfs.txt"));
+//   diskutil.onFixture("info *disk2", TestSupport::fixture("macos/diskutil-info-usb-partition.txt"));
 //   diskutil.on("partitionDisk *", FakeTool::Reply{"", 0, 1500});   // takes 1.5 s
 //   diskutil.otherwise(FakeTool::Reply{"no such disk\n", 1});
 //   ... code under test runs "diskutil info /dev/disk2" ...

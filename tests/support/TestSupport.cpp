@@ -55,11 +55,6 @@ QString fixture(const QString& relativePath)
     return QString(QUILLMERE_FIXTURES_DIR) + "/" + relativePath;
 }
 
-QString sharedFixture(const QString& relativePath)
-{
-    return QDir::cleanPath(QString(QUILLMERE_SHARED_FIXTURES_DIR) + "/" + relativePath);
-}
-
 QByteArray runTool(const QString& program, const QStringList& arguments, int* exitCode, int timeoutMs)
 {
     QProcess process;

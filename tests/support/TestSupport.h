@@ -21,10 +21,8 @@ QString freshDir(const QString& name);
 QString writeFile(const QString& path, const QByteArray& content);
 QByteArray readFile(const QString& path);
 
-// The project's own fixtures (tests/fixtures) and the shared recorded
-// outputs beside the project.
+// A recorded output or sample in the project's tests/fixtures folder.
 QString fixture(const QString& relativePath);
-QString sharedFixture(const QString& relativePath);
 
 // Runs a program to its end and returns its standard output and error.
 QByteArray runTool(const QString& program, const QStringList& arguments, int* exitCode = nullptr,

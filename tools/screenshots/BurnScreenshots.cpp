@@ -16,9 +16,9 @@ QUILLMERE_SCREENSHOT(burn_page, 15)
 {
     FakeTool diskutil("diskutil");
     FakeTool drutil("drutil");
-    diskutil.onFixture("list", TestSupport::sharedFixture("macos/diskutil-list-usb-apfs.txt"));
+    diskutil.onFixture("list", TestSupport::fixture("macos/diskutil-list-usb-apfs.txt"));
     diskutil.on("info /dev/disk2", {BurnPageDriver::stickInfo("/dev/disk2", 16008609792)});
-    drutil.onFixture("status", TestSupport::sharedFixture("macos/drutil-status-usb-dvd.txt"));
+    drutil.onFixture("status", TestSupport::fixture("macos/drutil-status-usb-dvd.txt"));
     shots.freshHome();
     MainWindow& home = shots.home();
     shots.click(*home.findChild<QWidget*>("burn"));

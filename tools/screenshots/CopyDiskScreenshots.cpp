@@ -16,8 +16,8 @@ QUILLMERE_SCREENSHOT(copydisk_page, 50)
 {
     FakeTool drutil("drutil");
     FakeTool mount("mount");
-    drutil.onFixture("status", TestSupport::sharedFixture("macos/drutil-status-usb-dvd.txt"));
-    mount.onFixture("", TestSupport::sharedFixture("macos/mount-cd-and-system.txt"));
+    drutil.onFixture("status", TestSupport::fixture("macos/drutil-status-usb-dvd.txt"));
+    mount.onFixture("", TestSupport::fixture("macos/mount-cd-and-system.txt"));
     CPage5::dvdCurrent.clear();
     shots.freshHome();
     MainWindow& home = shots.home();

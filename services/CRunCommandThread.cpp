@@ -1,5 +1,6 @@
 #include "services/CRunCommandThread.h"
 
+#include "services/ToolEnvironment.h"
 #include "services/Util.h"
 
 #include <QCoreApplication>
@@ -221,6 +222,7 @@ void CRunCommandThread::startTool()
         program = args.isEmpty() ? QString() : args.takeFirst();
     }
     m_Process->setWorkingDirectory(m_WorkingDirectory);
+    ToolEnvironment::apply(*m_Process);
     m_Process->start(program, args, QIODevice::ReadWrite);
     qCDebug(lcRunner) << "CRunCommandThread run" << m_Program << m_Args;
     QString logLine = m_Program + " ";

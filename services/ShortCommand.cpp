@@ -1,6 +1,7 @@
 #include "services/ShortCommand.h"
 
 #include "services/DiskInfoParser.h"
+#include "services/ToolEnvironment.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,6 +36,7 @@ ShortCommand::Result ShortCommand::run(const QString& program, const QStringList
 {
     Result result;
     QProcess process;
+    ToolEnvironment::apply(process);
     process.start(program, args, QIODevice::ReadOnly);
     if (!process.waitForStarted(timeoutMs)) {
         result.errors = process.errorString().toLocal8Bit();

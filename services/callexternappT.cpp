@@ -1,5 +1,6 @@
 #include "services/callexternappT.h"
 
+#include "services/ToolEnvironment.h"
 #include "services/Util.h"
 
 #include <QDebug>
@@ -16,6 +17,7 @@ void callexternappT::run()
     if (parts.isEmpty())
         return;
     QProcess process;
+    ToolEnvironment::apply(process);
     const QString program = parts.takeFirst();
     process.start(program, parts, QIODevice::ReadOnly);
     int exitCode = -1;

@@ -14,6 +14,16 @@ namespace {
 
 const char* const kFolders[] = {"/usr/sbin", "/usr/bin", "/sbin", "/bin"};
 
+// The tools' words are read (and their errors passed on) in one language,
+// whatever the user's; names stay UTF-8.
+void readInFixedLanguage(QProcess& process)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", "C.UTF-8");
+    environment.remove("LANGUAGE");
+    process.setProcessEnvironment(environment);
+}
+
 // The end of the first line: its line feed or carriage return; -1 when
 // no line is complete.
 int lineEnd(const QByteArray& text)
@@ -91,6 +101,7 @@ ToolRun SystemTool::runHanding(int descriptor, const QString& name, const QStrin
     if (program.isEmpty())
         return run;
     HandingProcess process(descriptor);
+    readInFixedLanguage(process);
     process.start(program, arguments);
     run.started = process.waitForStarted(-1);
     if (!run.started)
@@ -109,6 +120,7 @@ ToolRun SystemTool::follow(const QString& name, const QStringList& arguments,
     if (program.isEmpty())
         return run;
     QProcess process;
+    readInFixedLanguage(process);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments, QIODevice::ReadOnly);
     run.started = process.waitForStarted(-1);

@@ -21,7 +21,8 @@ struct ToolRun
 
 // Runs the system's own programs by absolute path, found in the system's
 // program folders only, so that the tools of this layer never run
-// themselves.
+// themselves; they run with LC_ALL=C.UTF-8, so that what is read of their
+// output does not depend on the user's language.
 class SystemTool
 {
 public:

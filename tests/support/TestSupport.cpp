@@ -83,4 +83,18 @@ QString standInsMissing()
            "(configure with -DQUILLMERE_TEST_STANDINS=ON, as scripts/run-tests does)";
 }
 
+Printed runPrinting(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                    int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(timeoutMs);
+    Printed printed;
+    printed.status = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    printed.out = QString::fromUtf8(process.readAllStandardOutput());
+    printed.err = QString::fromUtf8(process.readAllStandardError());
+    return printed;
+}
+
 } // namespace TestSupport

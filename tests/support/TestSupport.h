@@ -3,6 +3,7 @@
 #include "shell/AppResources.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QtTest>
 #include <functional>
@@ -36,6 +37,21 @@ QStringList partialsBeside(const QString& output);
 // (QUILLMERE_TEST_USB_DISK, QUILLMERE_TEST_OPTICAL_DRIVE): empty when they
 // were built with them (QUILLMERE_TEST_STANDINS=ON).
 QString standInsMissing();
+
+// What a program printed, its streams apart; status -1 when it did not
+// start, crashed or ran too long.
+struct Printed
+{
+    int status = -1;
+    QString out;
+    QString err;
+    bool operator==(const Printed& other) const
+    {
+        return status == other.status && out == other.out && err == other.err;
+    }
+};
+Printed runPrinting(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                    int timeoutMs = 120000);
 
 } // namespace TestSupport
 

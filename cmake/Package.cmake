@@ -24,9 +24,10 @@ set(QUILLMERE_DEB_DEPENDS
   eject            # ejects discs
   fuseiso          # mounts ISO images through FUSE
   fusefat)         # mounts FAT volumes through FUSE
-# Recommended: the font for the Chinese and Japanese texts, and xdg-open,
-# which opens the help page and shows folders in the file manager.
-set(QUILLMERE_DEB_RECOMMENDS fonts-wqy-microhei xdg-utils)
+# Recommended: the font for the Chinese and Japanese texts, xdg-open,
+# which opens the help page and shows folders in the file manager, and
+# Qt's own texts (file dialogs, standard buttons) in the interface language.
+set(QUILLMERE_DEB_RECOMMENDS fonts-wqy-microhei xdg-utils qttranslations5-l10n)
 
 file(READ ${CMAKE_SOURCE_DIR}/resources/package/description.txt QUILLMERE_DESCRIPTION)
 string(STRIP "${QUILLMERE_DESCRIPTION}" QUILLMERE_DESCRIPTION)

@@ -16,7 +16,7 @@ QString& catalogueFolder()
 
 LanguageChoice choiceOf(const InterfaceLanguages::Language& language)
 {
-    return LanguageChoice{QString("/translations/qt_%1.qm").arg(language.code), language.number};
+    return LanguageChoice{QString("/translations/qt_%1.qm").arg(language.code), language.number, language.code};
 }
 
 } // namespace
@@ -53,7 +53,7 @@ LanguageChoice Languages::forLocale(const QLocale& locale)
         if (matches)
             return choiceOf(InterfaceLanguages::at(i));
     }
-    return LanguageChoice{"/translations/qt_en.qm", 0};
+    return LanguageChoice{"/translations/qt_en.qm", 0, "en"};
 }
 
 QString Languages::askpassScript(int number)

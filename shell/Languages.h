@@ -8,6 +8,7 @@
 struct LanguageChoice {
     QString file;   // relative to the application folder
     int number = 0; // the value for golbalLangue; 0 leaves it unchanged
+    QString code;   // the language's code, as in the file name ("de")
 };
 
 class Languages

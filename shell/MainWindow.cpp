@@ -9,6 +9,7 @@
 #include "services/HalfWritten.h"
 #include "services/Util.h"
 #include "shell/Languages.h"
+#include "shell/QtCatalogue.h"
 #include "shell/Startup.h"
 #include "widgets/CAboutusDialog.h"
 #include "widgets/CImageButton.h"
@@ -240,6 +241,7 @@ void MainWindow::switchLanguage(int index)
     const QString path = Languages::cataloguePath(choice);
     QApplication::removeTranslator(m_Translator);
     m_Translator->load(path); // a missing catalogue leaves the translator empty
+    QtCatalogue::use(choice.code);
     qDebug() << path;
     QApplication::installTranslator(m_Translator);
     if (m_Translator->isEmpty()) {

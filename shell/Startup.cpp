@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "shell/Languages.h"
+#include "shell/QtCatalogue.h"
 #include "services/Util.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ void Startup::chooseLanguage(QTranslator& translator)
         choice.number == QLocale::Japanese)
         qDebug() << QLocale::languageToString(QLocale::Language(choice.number));
     translator.load(Languages::cataloguePath(choice));
+    QtCatalogue::use(choice.code);
     if (choice.number != 0)
         golbalLangue = choice.number;
 }

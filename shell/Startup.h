@@ -11,7 +11,8 @@ public:
     // True when the application still lies on a mounted disk image.
     static bool isOnDiskImage(const QString& applicationFolder);
     // Loads the start-up language of the system locale into the translator
-    // (a missing catalogue is not reported) and sets golbalLangue.
+    // (a missing catalogue is not reported), Qt's own texts in that
+    // language (QtCatalogue), and sets golbalLangue.
     static void chooseLanguage(QTranslator& translator);
     static void setApplicationFont();
     // On Linux the application brings the disk tools it runs by name

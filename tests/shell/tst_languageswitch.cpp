@@ -7,7 +7,11 @@
 #include "widgets/CProgressDialog.h"
 #include "widgets/CommDialog.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLibraryInfo>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -79,6 +83,7 @@ private slots:
     void switchingToTheSameLanguageChangesNothing();
     void everySwitchSetsItsNumber();
     void menuShowsTheNewLanguageAfterItsRebuild();
+    void qtOwnTextsFollowTheLanguage();
 
 private:
     QString m_Folder;
@@ -214,6 +219,30 @@ void TestLanguageSwitch::menuShowsTheNewLanguageAfterItsRebuild()
     QMenu* rebuilt = window.menuBar()->actions().first()->menu();
     rebuilt->close();
     QCOMPARE(rebuilt->title(), QString::fromUtf8("Hjälp"));
+}
+
+void TestLanguageSwitch::qtOwnTextsFollowTheLanguage()
+{
+    // The file dialog's own name field label.
+    const auto fileNameLabel = [] {
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        return dialog.findChild<QLabel*>("fileNameLabel")->text();
+    };
+    QCOMPARE(fileNameLabel(), QString("Datei&name:")); // the German system's start-up
+    MainWindow window;
+    const QList<QPair<QString, QString>> switches{{QString::fromUtf8("日本語"), QString::fromUtf8("ファイル名(&N):")},
+                                                  {"Svenska", "Fil&namn:"},
+                                                  {QString::fromUtf8("Português"), "&Nome do arquivo:"},
+                                                  {"English", "File &name:"},
+                                                  {"Deutsch", "Datei&name:"}};
+    for (const auto& step : switches) {
+        languageEntry(window, step.first)->trigger();
+        QCOMPARE(fileNameLabel(), step.second);
+    }
+    // The standard buttons too.
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QString("Abbrechen"));
 }
 
 QUILLMERE_TEST_MAIN(TestLanguageSwitch)

@@ -130,6 +130,14 @@ void CBurnDialog::onBrowser()
         m_Form.isofile->setText(path);
 }
 
+bool CBurnDialog::SetImagePath(const QString& path)
+{
+    if (m_Burning || !QFileInfo(path).isFile())
+        return false;
+    m_Form.isofile->setText(path);
+    return true;
+}
+
 void CBurnDialog::onBack()
 {
     close();

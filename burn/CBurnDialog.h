@@ -42,6 +42,9 @@ public:
     const BurnPageForm& form() const { return m_Form; }
     CProgressDialog* progressDialog() const { return m_ProgressDialog; }
     bool isBurning() const { return m_Burning; }
+    // Makes the file the image to burn (a dropped image); false while a
+    // burn runs or when it is no file.
+    bool SetImagePath(const QString& path);
 
 public slots:
     void onBrowser();

@@ -106,9 +106,20 @@ void CPage4::SetEnabled(bool enabled)
 
 void CPage4::OnLoadISO()
 {
+    OpenImage(QString());
+}
+
+// An empty path asks for the image; a save chosen for unsaved changes
+// loads the same path once it has ended.
+void CPage4::OpenImage(const QString& given)
+{
+    if (isSaving())
+        return;
+    m_LoadAfterSave = given;
     if (keepsChanges(AfterSave::Load))
         return;
-    const QString path = Util::GetOpenFileDialog(this, "ISO Files(*.ISO)");
+    m_LoadAfterSave.clear();
+    const QString path = given.isEmpty() ? Util::GetOpenFileDialog(this, "ISO Files(*.ISO)") : given;
     // A cancelled choice keeps the loaded image and its working folder.
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;

@@ -66,6 +66,14 @@ public:
     // Whether the image has changes that no save has written yet.
     bool isModified() const { return m_Modified; }
     const BootLayout& bootLayout() const { return m_Boot; }
+    // Loads the image at path as Load ISO does with a chosen file (asking
+    // about unsaved changes first); a dropped image comes here.
+    void OpenImage(const QString& path);
+
+signals:
+    // A save has ended (written, failed or stopped); pageClosed when the
+    // page closed after it, as the user asked when leaving it.
+    void saveEnded(bool pageClosed);
 
 public slots:
     void OnLoadISO();
@@ -165,6 +173,8 @@ private:
     bool m_HybridRunning = false;
     bool m_Modified = false;
     AfterSave m_AfterSave = AfterSave::Nothing;
+    QString m_LoadAfterSave; // the image to load once the save has ended; empty: ask
+
 
     CImageButton* m_LoadIso = nullptr;
     CImageButton* m_Add = nullptr;

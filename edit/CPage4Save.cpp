@@ -181,6 +181,7 @@ void CPage4::endSave(bool succeeded)
         Util::ShowError(tr("The ISO file could not be saved: the boot record that starts it from a USB stick "
                            "could not be written (%1).")
                             .arg(reason.isEmpty() ? tr("isohybrid ended without writing it") : reason));
+        emit saveEnded(false);
         return;
     }
     if (!succeeded) {
@@ -188,6 +189,7 @@ void CPage4::endSave(bool succeeded)
         Util::ShowError(tr("The ISO file could not be saved: %1 Please check the free disk space and the "
                            "files you added.")
                             .arg(reason.isEmpty() ? tr("mkisofs ended without finishing the image.") : reason));
+        emit saveEnded(false);
         return;
     }
     m_Modified = false;
@@ -195,7 +197,8 @@ void CPage4::endSave(bool succeeded)
     if (next == AfterSave::Close)
         close();
     else if (next == AfterSave::Load)
-        OnLoadISO();
+        OpenImage(m_LoadAfterSave);
+    emit saveEnded(next == AfterSave::Close && isHidden());
 }
 
 void CPage4::StopCreate()
@@ -213,4 +216,5 @@ void CPage4::StopCreate()
     // image stay, so that the working folder keeps matching the tree.
     if (m_Exporting)
         m_FileCopy->ClearAllTasks();
+    emit saveEnded(false);
 }

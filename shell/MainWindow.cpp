@@ -8,6 +8,7 @@
 #include "services/CRunCommandThread.h"
 #include "services/HalfWritten.h"
 #include "services/Util.h"
+#include "shell/DroppedImage.h"
 #include "shell/Languages.h"
 #include "shell/QtCatalogue.h"
 #include "shell/Startup.h"
@@ -17,10 +18,14 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -64,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent) : CBaseMainWindow(parent)
     connect(m_Copy, qOverload<>(&CImageButton::clicked), this, &MainWindow::onCopy);
     connect(m_Help, qOverload<>(&CImageButton::clicked), this, &MainWindow::onHelp);
     m_Translator = new QTranslator(this);
+    setAcceptDrops(true);
 }
 
 MainWindow::~MainWindow()
@@ -93,6 +99,20 @@ void MainWindow::buildForm()
     m_Edit = button("edit", 307, 350, 120, 80);
     m_Copy = button("copy", 570, 350, 120, 80);
     m_Help = button("help", 699, 55, 51, 41);
+    // Tab walks the five tiles, help and the menu; the title band's close
+    // and minimise controls have Alt+F4 and the window manager.
+    m_Close->setFocusPolicy(Qt::NoFocus);
+    m_Min->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget*> order{m_Burn, m_Extract, m_Create, m_Edit, m_Copy, m_Help, m_MenuArea};
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+// While a page covers the tiles they stay out of the Tab order.
+void MainWindow::setHomeFocusable(bool focusable)
+{
+    for (CImageButton* tile : {m_Burn, m_Extract, m_Create, m_Edit, m_Copy})
+        tile->setFocusPolicy(focusable ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void MainWindow::setUpTranslataion()
@@ -150,9 +170,52 @@ void MainWindow::onMenu()
 #endif
 }
 
+void MainWindow::onClose()
+{
+    if (pagesLetClose(AfterSave::EndNow))
+        endNow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!pagesLetClose(AfterSave::Close)) {
+        event->ignore();
+        return;
+    }
+    CBaseMainWindow::closeEvent(event);
+}
+
+ImageDialog* MainWindow::shownPage() const
+{
+    return m_CurrentPage && m_CurrentPage->isVisible() ? m_CurrentPage : nullptr;
+}
+
+bool MainWindow::pagesLetClose(AfterSave then)
+{
+    auto* edit = qobject_cast<CPage4*>(shownPage());
+    if (!edit || !edit->isModified())
+        return true;
+    if (edit->close())
+        return true;
+    m_AfterEditSave = edit->isSaving() ? then : AfterSave::Nothing;
+    return false;
+}
+
+void MainWindow::onEditSaveEnded(bool pageClosed)
+{
+    const AfterSave then = m_AfterEditSave;
+    m_AfterEditSave = AfterSave::Nothing;
+    if (!pageClosed)
+        return;
+    if (then == AfterSave::EndNow)
+        endNow();
+    else if (then == AfterSave::Close)
+        close();
+}
+
 // Exits at once, yet leaves no tool running and nothing half written:
 // the tools end first, so that none writes after its files are removed.
-void MainWindow::onClose()
+void MainWindow::endNow()
 {
     endPagesWork();
     CRunCommandThread::terminateAll();
@@ -173,13 +236,91 @@ void MainWindow::onMin()
 
 void MainWindow::showPage(ImageDialog* page, const QPoint& position, const std::function<void()>& beforeShow)
 {
+    auto* tile = qobject_cast<CImageButton*>(sender());
+    m_KeyboardTile = tile && tile->hasFocus() ? tile : nullptr;
     page->setParent(this);
     if (beforeShow)
         beforeShow();
     page->move(position);
     page->SetMoveable(false);
+    setHomeFocusable(false);
+    connect(page, &ImageDialog::sigvisable, this, [this](bool visible) {
+        if (!visible)
+            onPageHidden();
+    });
     page->show();
     m_CurrentPage = page;
+    // Opened by keyboard: the keyboard goes on in the page.
+    if (m_KeyboardTile) {
+        for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
+            if (next->isVisibleTo(page) && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+                next->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+    }
+}
+
+void MainWindow::onPageHidden()
+{
+    // The window itself being minimised hides nothing for good.
+    if (!m_CurrentPage || !m_CurrentPage->isHidden())
+        return;
+    setHomeFocusable(true);
+    if (m_KeyboardTile)
+        m_KeyboardTile->setFocus(Qt::TabFocusReason);
+    m_KeyboardTile = nullptr;
+}
+
+// Escape where nothing in the page has the keyboard: Back.
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    ImageDialog* page = shownPage();
+    if (page && event->matches(QKeySequence::Cancel)) {
+        page->close();
+        return;
+    }
+    CBaseMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Every drop of files is taken: one that holds no image gets a message.
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    event->acceptProposedAction();
+    const QString image = DroppedImage::fromUrls(event->mimeData()->urls());
+    // The message waits until the drop has ended: a modal dialog inside
+    // the drop would hold the file manager's drag.
+    QTimer::singleShot(0, this, [this, image] {
+        if (image.isEmpty())
+            Util::ShowError(tr("Only an ISO image (a file whose name ends in .iso) can be dropped here."));
+        else if (!takeImage(image))
+            Util::ShowError(tr("This page takes no image. Drop the ISO image on the home window, or on the "
+                               "Burn, Extract or Edit page."));
+    });
+}
+
+bool MainWindow::takeImage(const QString& path)
+{
+    ImageDialog* page = shownPage();
+    if (!page) {
+        openImage(path);
+        return true;
+    }
+    if (auto* burn = qobject_cast<CBurnDialog*>(page))
+        return burn->SetImagePath(path);
+    if (auto* edit = qobject_cast<CPage4*>(page)) {
+        edit->OpenImage(path);
+        return true;
+    }
+    if (auto* extract = qobject_cast<CPage2*>(page))
+        return extract->OpenImage(path);
+    return false;
 }
 
 void MainWindow::onBurn()
@@ -212,6 +353,7 @@ void MainWindow::onEdit()
     auto* page = new CPage4;
     page->setParent(this);
     page->InitializeUI();
+    connect(page, &CPage4::saveEnded, this, &MainWindow::onEditSaveEnded);
     showPage(page, QPoint(3, 107));
 }
 

@@ -27,12 +27,22 @@ public:
     // What the close control does before the program ends at once: the
     // Copy Disk pages end their copy and remove its unfinished image.
     void endPagesWork();
+    // An ISO image dropped on the window or handed over otherwise: the
+    // Burn page takes it as its image, the Edit page loads it (asking
+    // about unsaved changes first), the Extract page and the home view
+    // list it on the Extract page. False when the page shown takes none.
+    bool takeImage(const QString& path);
 
 signals:
     void sigdrivechange();
 
 public slots:
+    // The close control: asks about unsaved changes of the Edit page, as
+    // its Back does, then ends the program at once (endNow).
     void onClose();
+    // Ends the program at once without a question (SIGTERM, SIGHUP): the
+    // tools end, what they half wrote is removed, the exit code is 0.
+    void endNow();
     void onMin();
     void onMenu();
     void onBurn();
@@ -55,8 +65,26 @@ public slots:
     void onNetherlands();
     void onSwitzerland();
 
+protected:
+    // Exit and the window manager's close (Alt+F4) ask about unsaved
+    // changes of the Edit page, as its Back does.
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    enum class AfterSave { Nothing, EndNow, Close };
+
     void buildForm();
+    void setHomeFocusable(bool focusable);
+    void onPageHidden();
+    void onEditSaveEnded(bool pageClosed);
+    // True when nothing unsaved is in the way of closing; otherwise the
+    // Edit page has asked, and the window follows once a save chosen
+    // there has ended with the page closed.
+    bool pagesLetClose(AfterSave then);
+    ImageDialog* shownPage() const;
     void switchLanguage(int index);
     // beforeShow runs once the page is a child of the window.
     void showPage(ImageDialog* page, const QPoint& position, const std::function<void()>& beforeShow = {});
@@ -72,4 +100,8 @@ private:
     CImageButton* m_Help = nullptr;
     QTranslator* m_Translator = nullptr;
     ImageDialog* m_CurrentPage = nullptr;
+    // The tile that opened the page shown, when it was opened by keyboard:
+    // it has the focus again once the page is closed.
+    CImageButton* m_KeyboardTile = nullptr;
+    AfterSave m_AfterEditSave = AfterSave::Nothing;
 };

@@ -38,7 +38,7 @@ int main(int argc, char* argv[])
     window.show();
     // The desktop ending the program (logout) is a close of the window.
     EndSignals endSignals;
-    QObject::connect(&endSignals, &EndSignals::received, &window, &MainWindow::onClose);
+    QObject::connect(&endSignals, &EndSignals::received, &window, &MainWindow::endNow);
     const QString image = CommandLineImage::fromArguments(app.arguments());
     if (!image.isEmpty())
         QTimer::singleShot(0, &window, [&window, image] { window.openImage(image); });

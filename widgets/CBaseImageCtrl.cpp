@@ -4,13 +4,21 @@
 #include "widgets/PictureCache.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+// The focus frame: a blue that shows on the green buttons and on white.
+const QColor kFocusColour(0, 120, 215);
+const int kFocusLine = 2;
+}
 
 CBaseImageCtrl::CBaseImageCtrl(QWidget* parent) : QWidget(parent)
 {
     setEnabled(true);
     setAttribute(Qt::WA_Hover, false);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 bool CBaseImageCtrl::SetBackGround(const QString& normal, const QString& hover, const QString& pressed,
@@ -144,6 +152,42 @@ void CBaseImageCtrl::paintEvent(QPaintEvent*)
     state.leftButtonDown = leftButtonDown();
     state.enabled = isEnabled();
     CaptionPainter::paint(painter, rect(), m_TextStyle, m_Text, m_SecondText, state);
+    if (hasFocus())
+        paintFocusFrame(painter);
+}
+
+void CBaseImageCtrl::paintFocusFrame(QPainter& painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kFocusColour, kFocusLine));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = kFocusLine / 2.0;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 4, 4);
+}
+
+void CBaseImageCtrl::keyPressEvent(QKeyEvent* event)
+{
+    const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                           event->key() == Qt::Key_Space;
+    if (!activates || event->modifiers() & ~Qt::KeypadModifier || event->isAutoRepeat() || !isEnabled()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    emit clicked(true);
+    emit clicked();
+}
+
+void CBaseImageCtrl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CBaseImageCtrl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void CBaseImageCtrl::enterEvent(QEvent*)

@@ -4,7 +4,9 @@
 
 // A control drawn from pictures: one per state (normal, hover, pressed,
 // disabled) or one strip of frames side by side, with an optional caption
-// drawn in one of the text styles of CaptionPainter.
+// drawn in one of the text styles of CaptionPainter. It takes the keyboard
+// focus with Tab and Shift+Tab (not with a click), shows it with a frame
+// and is clicked with Return, Enter or Space.
 class CBaseImageCtrl : public QWidget
 {
     Q_OBJECT
@@ -36,12 +38,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool pointerInside() const;
     bool leftButtonDown() const;
     int currentFrame() const;
     QPoint picturePosition(const QSize& picture) const;
+    void paintFocusFrame(QPainter& painter) const;
     void resizeToPicture();
 
     QString m_Normal;

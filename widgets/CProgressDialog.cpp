@@ -100,3 +100,12 @@ void CProgressDialog::OnBtnCancel()
     hide();
     emit SigCancel();
 }
+
+// Escape stops the work as the Stop button does, and only where that can
+// be stopped: hiding the progress alone would leave the work running
+// without a way to stop it.
+void CProgressDialog::reject()
+{
+    if (m_BtnCancel->isVisible() && m_BtnCancel->isEnabled())
+        OnBtnCancel();
+}

@@ -29,6 +29,9 @@ public:
 signals:
     void SigCancel();
 
+public slots:
+    void reject() override;
+
 protected slots:
     void OnBtnCancel() override;
 

@@ -30,6 +30,7 @@ CommDialog::CommDialog(QWidget* parent) : ImageDialog(parent)
     m_BtnClose->setObjectName("btnclose");
     m_BtnClose->setGeometry(5, 5, 28, 25);
     m_BtnClose->SetBackGround(":/nwu/osxclose1", ":/nwu/osxclose2", ":/nwu/osxclose3", ":/nwu/osxclose4");
+    m_BtnClose->setFocusPolicy(Qt::NoFocus); // Escape does what it does
 
     m_BtnOk = new CImageButton(this);
     m_BtnOk->setObjectName("btnok");
@@ -73,6 +74,16 @@ void CommDialog::changeEvent(QEvent* event)
     ImageDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+}
+
+// Return or Space answers with the OK button, which holds the focus
+// first, unless a field of the dialog has it.
+void CommDialog::showEvent(QShowEvent* event)
+{
+    ImageDialog::showEvent(event);
+    const bool fieldFocused = focusWidget() && focusWidget() != this;
+    if (!fieldFocused && m_BtnOk->isVisibleTo(this) && m_BtnOk->isEnabled())
+        m_BtnOk->setFocus(Qt::OtherFocusReason);
 }
 
 void CommDialog::SetText(const QString& text)

@@ -31,6 +31,7 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     virtual void retranslate();
 
     CImageButton* m_BtnClose = nullptr;

@@ -25,6 +25,7 @@ void GerneralDialog::SetBackGround(const QString& image, const QString& text)
         m_Close->setObjectName("btnclose");
         m_Close->move(5, 5);
         m_Close->SetBackGround(":/nwu/osxclose1", ":/nwu/osxclose2", ":/nwu/osxclose3", ":/nwu/osxclose4");
+        m_Close->setFocusPolicy(Qt::NoFocus); // Escape does what it does
         connect(m_Close, qOverload<>(&CImageButton::clicked), this, &QWidget::close);
     }
     QFont font = m_Label->font();
@@ -76,6 +77,13 @@ void GerneralDialog::retranslate()
         m_Ok->SetBackGround(":/nwu/OK_1", ":/nwu/OK_2", ":/nwu/OK_3", QString(), tr("OK"), QString(), 3);
     if (m_No)
         m_No->SetBackGround(":/nwu/NO_1", ":/nwu/NO_2", ":/nwu/NO_3", QString(), tr("NO"), QString(), 10);
+}
+
+void GerneralDialog::showEvent(QShowEvent* event)
+{
+    ImageDialog::showEvent(event);
+    if (m_Ok)
+        m_Ok->setFocus(Qt::OtherFocusReason);
 }
 
 void GerneralDialog::changeEvent(QEvent* event)

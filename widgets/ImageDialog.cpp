@@ -3,6 +3,7 @@
 #include "widgets/WindowEvents.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 ImageDialog::ImageDialog(QWidget* parent, bool) : QDialog(parent)
@@ -46,6 +47,19 @@ void ImageDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     update();
     emit sigvisable(true);
+}
+
+// On a page (embedded in the main window) Escape is Back: the page is
+// closed, so that it asks what it would ask on Back; a dialog's Escape
+// rejects it as usual.
+void ImageDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!isWindow() && event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ImageDialog::hideEvent(QHideEvent* event)

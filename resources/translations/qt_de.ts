@@ -1066,6 +1066,14 @@ Geben Sie das Administratorpasswort ein:</translation>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>Es konnte kein Webbrowser gestartet werden. Die Hilfe finden Sie unter %1.</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>Hier kann nur ein ISO-Abbild (eine Datei, deren Name auf .iso endet) abgelegt werden.</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>Diese Seite nimmt kein Abbild an. Legen Sie das ISO-Abbild im Startfenster oder auf der Seite Brennen, Extrahieren oder Bearbeiten ab.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

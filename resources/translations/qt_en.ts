@@ -1066,6 +1066,14 @@ Enter the administrator password:</translation>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>No web browser could be started. The help pages are at %1.</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>Only an ISO image (a file whose name ends in .iso) can be dropped here.</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1066,6 +1066,14 @@ Introduzca la contraseña de administrador:</translation>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>No se pudo iniciar ningún navegador web. La ayuda está en %1.</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>Aquí solo se puede soltar una imagen ISO (un archivo cuyo nombre termina en .iso).</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>Esta página no admite imágenes. Suelte la imagen ISO en la ventana principal o en la página Grabar, Extraer o Editar.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1066,6 +1066,14 @@ Saisissez le mot de passe administrateur :</translation>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>Aucun navigateur web n’a pu être lancé. L’aide se trouve à l’adresse %1.</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>Seule une image ISO (un fichier dont le nom se termine par .iso) peut être déposée ici.</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>Cette page ne prend pas d&apos;image. Déposez l&apos;image ISO sur la fenêtre d&apos;accueil ou sur la page Graver, Extraire ou Modifier.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1066,6 +1066,14 @@ Inserisci la password di amministratore:</translation>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>Non è stato possibile avviare un browser web. La guida si trova all’indirizzo %1.</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>Qui si può rilasciare solo un&apos;immagine ISO (un file il cui nome termina con .iso).</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>Questa pagina non accetta immagini. Rilascia l&apos;immagine ISO nella finestra principale o nella pagina Masterizza, Estrai o Modifica.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

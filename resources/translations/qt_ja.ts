@@ -1064,6 +1064,14 @@ Enter the administrator password:</source>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>Web ブラウザーを起動できませんでした。ヘルプは %1 にあります。</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>ここにドロップできるのは ISO イメージ（名前が .iso で終わるファイル）だけです。</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>このページはイメージを受け付けません。ISO イメージはホーム画面、または「書き込み」「抽出」「編集」ページにドロップしてください。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1066,6 +1066,14 @@ Voer het beheerderswachtwoord in:</translation>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>Er kon geen webbrowser worden gestart. De help staat op %1.</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>Hier kan alleen een ISO-image (een bestand waarvan de naam eindigt op .iso) worden neergezet.</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>Deze pagina neemt geen image aan. Zet het ISO-image neer op het startvenster of op de pagina Branden, Uitpakken of Bewerken.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1068,6 +1068,14 @@ Wprowadź hasło administratora:</translation>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>Nie udało się uruchomić przeglądarki internetowej. Pomoc znajduje się pod adresem %1.</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>Tutaj można upuścić tylko obraz ISO (plik, którego nazwa kończy się na .iso).</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>Ta strona nie przyjmuje obrazów. Upuść obraz ISO w oknie głównym albo na stronie Nagraj, Wypakuj lub Edytuj.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1066,6 +1066,14 @@ Introduza a senha de administrador:</translation>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>Não foi possível iniciar um navegador da web. A ajuda está em %1.</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>Aqui só pode ser largada uma imagem ISO (um ficheiro cujo nome termina em .iso).</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>Esta página não aceita imagens. Largue a imagem ISO na janela inicial ou na página Gravar, Extrair ou Editar.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

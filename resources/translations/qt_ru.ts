@@ -1068,6 +1068,14 @@ Enter the administrator password:</source>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>Не удалось запустить веб-браузер. Справка находится по адресу %1.</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>Сюда можно перетащить только образ ISO (файл, имя которого оканчивается на .iso).</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>Эта страница не принимает образы. Перетащите образ ISO в главное окно или на страницу «Записать», «Извлечь» или «Изменить».</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1066,6 +1066,14 @@ Ange administratörslösenordet:</translation>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>Ingen webbläsare kunde startas. Hjälpen finns på %1.</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>Här kan bara en ISO-avbild (en fil vars namn slutar på .iso) släppas.</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>Den här sidan tar inte emot någon avbild. Släpp ISO-avbilden på startfönstret eller på sidan Bränn, Extrahera eller Redigera.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

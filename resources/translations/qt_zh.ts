@@ -1064,6 +1064,14 @@ Enter the administrator password:</source>
         <source>No web browser could be started. The help pages are at %1.</source>
         <translation>无法启动网页浏览器。帮助页面位于 %1。</translation>
     </message>
+    <message>
+        <source>Only an ISO image (a file whose name ends in .iso) can be dropped here.</source>
+        <translation>这里只能放入 ISO 映像（文件名以 .iso 结尾的文件）。</translation>
+    </message>
+    <message>
+        <source>This page takes no image. Drop the ISO image on the home window, or on the Burn, Extract or Edit page.</source>
+        <translation>此页面不接受映像。请将 ISO 映像拖放到主窗口，或“刻录”、“提取”、“编辑”页面上。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -39,13 +39,18 @@ public:
     static void RestoreCursor();
     static QString& UserFolder();
 
-    // File dialogs (empty result when cancelled).
+    // File dialogs (empty result when cancelled). Each opens in the folder
+    // of the last choice made in any of them, at first in the user's home,
+    // never in the program's working folder. The save dialog adds ".iso"
+    // to a name typed without an extension (before it asks about
+    // replacing a file).
     static QString GetOpenFileDialog(QWidget* parent, const QString& filter);
     static QStringList GetOpenFilesDialog(QWidget* parent);
     static QString GetDirDialog(QWidget* parent);
     static QStringList GetDirsDialog(QWidget* parent);
     static QStringList GetDirsAndFilesDialog(QWidget* parent);
     static QString GetSaveDialog(QWidget* parent, const QString& filter);
+    static QString LastDialogFolder();
 
     // Message boxes.
     static void ShowError(const QString& text);

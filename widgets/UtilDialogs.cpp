@@ -5,33 +5,74 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+QString& lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Remembers the folder of a choice (a chosen folder is itself the folder
+// to come back to) and hands the choice on.
+QString remembered(const QString& chosen, bool isFolder = false)
+{
+    if (!chosen.isEmpty())
+        lastFolder() = isFolder ? chosen : QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+// The image filter also matches ".iso" in small letters: names are
+// compared with their letter case on Linux.
+QString imageFilter(QString filter)
+{
+    return filter.replace("(*.ISO)", "(*.iso *.ISO)");
+}
+
+} // namespace
+
+QString Util::LastDialogFolder()
+{
+    return QFileInfo(lastFolder()).isDir() ? lastFolder() : QDir::homePath();
+}
 
 QString Util::GetOpenFileDialog(QWidget* parent, const QString& filter)
 {
     const QString all = QObject::tr("All Files (*)");
     QString selected = all;
-    return QFileDialog::getOpenFileName(parent, QObject::tr("Open File"), QDir::homePath(), all + ";;" + filter,
-                                        &selected, QFileDialog::ReadOnly);
+    return remembered(QFileDialog::getOpenFileName(parent, QObject::tr("Open File"), LastDialogFolder(),
+                                                   all + ";;" + imageFilter(filter), &selected,
+                                                   QFileDialog::ReadOnly));
 }
 
 QStringList Util::GetOpenFilesDialog(QWidget* parent)
 {
     // "*" rather than "*.*": files without an extension must be choosable.
-    return QFileDialog::getOpenFileNames(parent, QObject::tr("Open Files"), QDir::homePath(),
-                                         QObject::tr("Any Files(*)"), nullptr, QFileDialog::ReadOnly);
+    const QStringList files = QFileDialog::getOpenFileNames(parent, QObject::tr("Open Files"), LastDialogFolder(),
+                                                            QObject::tr("Any Files(*)"), nullptr,
+                                                            QFileDialog::ReadOnly);
+    remembered(files.value(0));
+    return files;
 }
 
 QString Util::GetDirDialog(QWidget* parent)
 {
-    return QFileDialog::getExistingDirectory(parent, QObject::tr("Open Folder"), ".", QFileDialog::ShowDirsOnly);
+    return remembered(QFileDialog::getExistingDirectory(parent, QObject::tr("Open Folder"), LastDialogFolder(),
+                                                        QFileDialog::ShowDirsOnly),
+                      true);
 }
 
 static QStringList chooseWithFileDialog(QWidget* parent, bool withFiles)
 {
     CFileDialog dialog(parent, withFiles);
+    dialog.setDirectory(Util::LastDialogFolder());
     if (dialog.exec() != QDialog::Accepted)
         return QStringList();
-    return dialog.selectedFiles();
+    const QStringList chosen = dialog.selectedFiles();
+    remembered(chosen.value(0));
+    return chosen;
 }
 
 QStringList Util::GetDirsDialog(QWidget* parent)
@@ -46,7 +87,13 @@ QStringList Util::GetDirsAndFilesDialog(QWidget* parent)
 
 QString Util::GetSaveDialog(QWidget* parent, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, QObject::tr("Save File"), ".", filter);
+    QFileDialog dialog(parent, QObject::tr("Save File"), LastDialogFolder(), imageFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix("iso");
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return remembered(dialog.selectedFiles().value(0));
 }
 
 void Util::ShowError(const QString& text)

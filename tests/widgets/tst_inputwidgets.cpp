@@ -7,6 +7,7 @@
 #include "widgets/CMyComboBox.h"
 
 #include <QAbstractItemView>
+#include <QFileDialog>
 #include <QListView>
 #include <QTreeView>
 
@@ -16,6 +17,8 @@ class TestInputWidgets : public QObject
 {
     Q_OBJECT
 private slots:
+    // First: no file dialog may have been answered before it.
+    void dialogsOpenAtHomeThenWhereTheUserWas();
     void imageAreaFollowsThePosition();
     void onlyNormalImageHidesWhileFocused();
     void hoverImageUnderTheCursor();
@@ -26,6 +29,8 @@ private slots:
     void choosesTwoFoldersAndAFileTogether();
     void choosesSeveralFolders();
     void cancelledChoiceIsEmpty();
+    void savedNameGetsTheImageExtension_data();
+    void savedNameGetsTheImageExtension();
 };
 
 void TestInputWidgets::imageAreaFollowsThePosition()
@@ -175,6 +180,56 @@ void TestInputWidgets::cancelledChoiceIsEmpty()
     QVERIFY(Util::GetOpenFileDialog(nullptr, "Disc images (*.iso)").isEmpty());
     QVERIFY(Util::GetSaveDialog(nullptr, "Disc images (*.iso)").isEmpty());
     QCOMPARE(answerer.answered(), 3);
+}
+
+namespace {
+
+// Notes the folder the file dialog opened in, then types the path.
+ModalAnswerer::Answer typeAfterLooking(const QString& path, QStringList* openedIn)
+{
+    return [path, openedIn](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            return false;
+        *openedIn << dialog->directory().absolutePath();
+        return ModalAnswerer::typePath(path)(modal);
+    };
+}
+
+} // namespace
+
+void TestInputWidgets::dialogsOpenAtHomeThenWhereTheUserWas()
+{
+    const QString home = freshDir("home");
+    const QString elsewhere = freshDir("elsewhere");
+    qputenv("HOME", home.toUtf8());
+    QDir::setCurrent(Util::GetCurrentExePath()); // started from the application folder
+    QStringList openedIn;
+    ModalAnswerer answerer({typeAfterLooking(elsewhere + "/copy.iso", &openedIn),
+                            typeAfterLooking(elsewhere, &openedIn), typeAfterLooking("disc", &openedIn)});
+    QCOMPARE(Util::GetSaveDialog(nullptr, "ISO Files(*.ISO)"), elsewhere + "/copy.iso");
+    QCOMPARE(Util::GetDirDialog(nullptr), elsewhere);
+    QCOMPARE(Util::GetSaveDialog(nullptr, "ISO Files(*.ISO)"), elsewhere + "/disc.iso");
+    QCOMPARE(openedIn, (QStringList{home, elsewhere, elsewhere}));
+}
+
+void TestInputWidgets::savedNameGetsTheImageExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "mine" << "mine.iso";
+    QTest::newRow("image extension") << "mine.iso" << "mine.iso";
+    QTest::newRow("capital extension") << "MINE.ISO" << "MINE.ISO";
+    QTest::newRow("another extension") << "mine.img" << "mine.img";
+}
+
+void TestInputWidgets::savedNameGetsTheImageExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    const QString folder = freshDir("saved");
+    ModalAnswerer answerer({ModalAnswerer::typePath(folder + "/" + typed)});
+    QCOMPARE(Util::GetSaveDialog(nullptr, "ISO Files(*.ISO)"), folder + "/" + saved);
 }
 
 QUILLMERE_TEST_MAIN(TestInputWidgets)

@@ -2,6 +2,7 @@
 
 #include "services/ArchiveTool.h"
 #include "services/TechnicalListing.h"
+#include "services/ToolEnvironment.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -93,6 +94,7 @@ ContentReport ContentComparison::run()
 bool ContentComparison::readListing()
 {
     QProcess lister;
+    ToolEnvironment::apply(lister);
     lister.start(ArchiveTool::program(), ArchiveTool::technicalListArgs(m_Setup.image));
     while (!lister.waitForFinished(kWaitStepMs)) {
         if (m_Progress.stopped() || lister.state() == QProcess::NotRunning)
@@ -139,6 +141,7 @@ bool ContentComparison::compareStream()
         return true;
     QProcess stream;
     stream.setReadChannel(QProcess::StandardOutput);
+    ToolEnvironment::apply(stream);
     stream.start(ArchiveTool::program(), ArchiveTool::streamArgs(m_Setup.image, list.fileName()));
     m_Image.resize(int(kChunk));
     m_Copy.resize(int(kChunk));

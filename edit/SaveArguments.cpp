@@ -1,5 +1,7 @@
 #include "edit/SaveArguments.h"
 
+#include "services/MkisofsArgs.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
 
@@ -28,7 +30,8 @@ QStringList SaveArguments::entryOptions(const BootImagePlan& image)
 
 QStringList SaveArguments::build(const QString& output, const QString& sourceFolder) const
 {
-    QStringList arguments{"-udf", "-R"};
+    QStringList arguments{"-udf"};
+    arguments << MkisofsArgs::nameOptions() << "-R";
     arguments << volume.options();
     if (allowLimitedSize)
         arguments << "-allow-limited-size";

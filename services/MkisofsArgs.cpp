@@ -28,13 +28,18 @@ QStringList MkisofsArgs::build(ImageType type, const QString& output, const QStr
         args << "-joliet-long";
     if (type == ImageType::Udf && allowLargeFiles)
         args << "-allow-limited-size";
-    args << "-R" << "-r" << "-o" << output << stagingFolder;
+    args << nameOptions() << "-R" << "-r" << "-o" << output << stagingFolder;
     return args;
 }
 
 QStringList MkisofsArgs::jolietOptions()
 {
     return {typeFlag(ImageType::Joliet), "-joliet-long"};
+}
+
+QStringList MkisofsArgs::nameOptions()
+{
+    return {"-input-charset", "utf-8"};
 }
 
 bool MkisofsArgs::jolietShortens(const QString& name)

@@ -25,6 +25,10 @@ public:
                              bool allowLargeFiles = false);
     // The options that add Joliet names in their long form.
     static QStringList jolietOptions();
+    // Names on disk are UTF-8: said outright, since mkisofs otherwise takes
+    // the locale's character set and, in "C" or on a system without a UTF-8
+    // locale, turns every non-ASCII letter of a Joliet or UDF name into "_".
+    static QStringList nameOptions();
     // Whether Joliet still has to cut the name short.
     static bool jolietShortens(const QString& name);
 };

@@ -11,6 +11,7 @@
 
 #include <QDirIterator>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
 #include <sys/stat.h>
@@ -63,11 +64,13 @@ void TestCreateRun::initTestCase()
     TestSupport::writeFile(m_Src + "/Tree/top.bin", QByteArray::fromHex("00ff10ee") + QByteArray(5000, '\1'));
     TestSupport::writeFile(m_Src + "/Tree/sub dir/déjà vu.txt", "deep");
     TestSupport::writeFile(m_Src + "/Tree/sub dir/more/leaf.txt", "leaf");
+    TestSupport::writeFile(m_Src + "/Tree/été 日本.txt", "beyond Latin-1");
     TestSupport::writeFile(m_Src + "/Tree/.hidden", "not collected");
     m_Expected = {{"a file.txt", m_Src + "/a file.txt"},
                   {"été ü.txt", m_Src + "/été ü.txt"},
                   {"Tree", ""},
                   {"Tree/top.bin", m_Src + "/Tree/top.bin"},
+                  {"Tree/été 日本.txt", m_Src + "/Tree/été 日本.txt"},
                   {"Tree/sub dir", ""},
                   {"Tree/sub dir/déjà vu.txt", m_Src + "/Tree/sub dir/déjà vu.txt"},
                   {"Tree/sub dir/more", ""},
@@ -144,10 +147,11 @@ void TestCreateRun::eachTypeMakesAnImageWithExactlyTheCollection()
     // mkisofs writes into a file of a name of its own beside the output,
     // made before it starts; a link planted at "NAME.part" is not followed.
     const QStringList arguments = page.lastArguments();
-    QCOMPARE(arguments.mid(0, flags.size() + 3), flags + QStringList({"-R", "-r", "-o"}));
+    const QStringList before = flags + QStringList({"-input-charset", "utf-8", "-R", "-r", "-o"});
+    QCOMPARE(arguments.mid(0, before.size()), before);
     const QRegularExpression partial("^" + QRegularExpression::escape(m_Out + "/.made " + type + ".iso.") +
                                      "[0-9a-f]{12}\\.part$");
-    QVERIFY2(partial.match(arguments.value(flags.size() + 3)).hasMatch(), qPrintable(arguments.join(' ')));
+    QVERIFY2(partial.match(arguments.value(before.size())).hasMatch(), qPrintable(arguments.join(' ')));
     QCOMPARE(arguments.last(), page.stageDir().chopped(1));
     QCOMPARE(TestSupport::readFile(m_Victim), QByteArray("not an image"));
     QVERIFY(TestSupport::partialsBeside(image).isEmpty());
@@ -159,8 +163,13 @@ void TestCreateRun::eachTypeMakesAnImageWithExactlyTheCollection()
     QVERIFY(descriptor.contains("Rock Ridge signatures"));
     QCOMPARE(descriptor.contains("Joliet with UCS level"), type == "jolet");
     QCOMPARE(lines(TestSupport::runTool("isoinfo", {"-R", "-f", "-i", image})), expected);
-    if (type == "jolet")
-        QCOMPARE(lines(TestSupport::runTool("isoinfo", {"-J", "-j", "iso8859-1", "-f", "-i", image}), true), expected);
+    if (type == "jolet") {
+        // isoinfo writes Joliet names in Latin-1 at most: "_" for each letter beyond.
+        QSet<QString> inLatin1;
+        for (QString path : expected)
+            inLatin1.insert(path.replace(QRegularExpression("[^\\x{0}-\\x{ff}]"), "_"));
+        QCOMPARE(lines(TestSupport::runTool("isoinfo", {"-J", "-j", "iso8859-1", "-f", "-i", image}), true), inLatin1);
+    }
 
     // 7z reads the UDF file system only where there is one.
     const QString reader = type == "udf" ? "UDF" : QString();

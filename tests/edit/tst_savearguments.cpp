@@ -36,7 +36,7 @@ private slots:
         arguments.bootImages = {bios, uefi};
         arguments.catalogFile = "isolinux/boot.cat";
         QCOMPARE(arguments.build("/o.iso", "/w"),
-                 QStringList({"-udf", "-R", "-b", "isolinux/isolinux.bin", "-no-emul-boot",
+                 QStringList({"-udf", "-input-charset", "utf-8", "-R", "-b", "isolinux/isolinux.bin", "-no-emul-boot",
                               "-boot-load-size", "4", "-boot-info-table", "-eltorito-alt-boot",
                               "-e", "efi.img", "-no-emul-boot", "-c", "isolinux/boot.cat", "-o",
                               "/o.iso", "/w"}));
@@ -54,9 +54,9 @@ private slots:
     void plainImagesAndLargeFiles()
     {
         SaveArguments arguments;
-        QCOMPARE(arguments.build("/o.iso", "/w"), QStringList({"-udf", "-R", "-o", "/o.iso", "/w"}));
+        QCOMPARE(arguments.build("/o.iso", "/w"), QStringList({"-udf", "-input-charset", "utf-8", "-R", "-o", "/o.iso", "/w"}));
         arguments.allowLimitedSize = true;
-        QCOMPARE(arguments.build("/o.iso", "/w").at(2), QString("-allow-limited-size"));
+        QCOMPARE(arguments.build("/o.iso", "/w").at(4), QString("-allow-limited-size"));
 
         const QString folder = freshDir("large");
         writeFile(folder + "/small.txt", "x");

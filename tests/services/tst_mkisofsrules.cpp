@@ -24,6 +24,8 @@ private slots:
     void longJolietNamesAreFoundAnywhere();
     void partialOutputIsOnlyWhatWasMadeHere_data();
     void partialOutputIsOnlyWhatWasMadeHere();
+    void namesKeepTheirLettersInAnyLocale_data();
+    void namesKeepTheirLettersInAnyLocale();
 };
 
 void TestMkisofsRules::progressLinesGiveHundredthsOfAPercent_data()
@@ -56,14 +58,16 @@ void TestMkisofsRules::argumentListsOfTheThreeTypes()
 {
     using T = MkisofsArgs::ImageType;
     const QString stage = "/data/work/create-1";
+    const QStringList names{"-input-charset", "utf-8"};
     QCOMPARE(MkisofsArgs::build(T::Udf, "/x/a.iso", stage),
-             QStringList({"-udf", "-R", "-r", "-o", "/x/a.iso", stage}));
+             QStringList({"-udf"}) + names + QStringList({"-R", "-r", "-o", "/x/a.iso", stage}));
     QCOMPARE(MkisofsArgs::build(T::Joliet, "/x/my image.iso", stage),
-             QStringList({"-joliet", "-joliet-long", "-R", "-r", "-o", "/x/my image.iso", stage}));
-    QCOMPARE(MkisofsArgs::build(T::Iso9660, "/x/a.iso", stage), QStringList({"-l", "-R", "-r", "-o", "/x/a.iso", stage}));
+             QStringList({"-joliet", "-joliet-long"}) + names + QStringList({"-R", "-r", "-o", "/x/my image.iso", stage}));
+    QCOMPARE(MkisofsArgs::build(T::Iso9660, "/x/a.iso", stage),
+             QStringList({"-l"}) + names + QStringList({"-R", "-r", "-o", "/x/a.iso", stage}));
     QCOMPARE(MkisofsArgs::build(T::Udf, "/x/a.iso", stage, true),
-             QStringList({"-udf", "-allow-limited-size", "-R", "-r", "-o", "/x/a.iso", stage}));
-    QCOMPARE(MkisofsArgs::build(T::Joliet, "/x/a.iso", stage, true).size(), 7);
+             QStringList({"-udf", "-allow-limited-size"}) + names + QStringList({"-R", "-r", "-o", "/x/a.iso", stage}));
+    QCOMPARE(MkisofsArgs::build(T::Joliet, "/x/a.iso", stage, true).size(), 9);
     QCOMPARE(MkisofsArgs::program(), Util::GetCurrentExePath() + "/cdrtools/mkisofs");
 }
 
@@ -204,6 +208,40 @@ void TestMkisofsRules::partialOutputIsOnlyWhatWasMadeHere()
     QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !placed);
     QCOMPARE(TestSupport::readFile(victim), QByteArray("not to be touched"));
     QVERIFY(QFileInfo(output + ".part").isSymLink());
+}
+
+void TestMkisofsRules::namesKeepTheirLettersInAnyLocale_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("reader"); // 7z's -t, empty: the reader 7z chooses
+    using T = MkisofsArgs::ImageType;
+    QTest::newRow("Joliet, C locale") << int(T::Joliet) << "C" << "";
+    QTest::newRow("UDF, C locale") << int(T::Udf) << "C" << "UDF";
+    QTest::newRow("ISO 9660, C locale") << int(T::Iso9660) << "C" << "";
+    QTest::newRow("Joliet, UTF-8 locale") << int(T::Joliet) << "C.UTF-8" << "";
+}
+
+void TestMkisofsRules::namesKeepTheirLettersInAnyLocale()
+{
+    QFETCH(int, type);
+    QFETCH(QString, locale);
+    QFETCH(QString, reader);
+    const QString name = "été 日本.txt";
+    const QString src = TestSupport::freshDir("rules-names");
+    TestSupport::writeFile(src + "/" + name, "x");
+    const QString image = TestSupport::freshDir("rules-names-out") + "/names.iso";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", locale);
+    environment.remove("LANG");
+    const TestSupport::Printed made = TestSupport::runPrinting(
+        MkisofsArgs::program(), MkisofsArgs::build(MkisofsArgs::ImageType(type), image, src), environment);
+    QVERIFY2(made.status == 0, qPrintable(made.err));
+    QStringList args{"l", "-slt", "-scsUTF-8"};
+    if (!reader.isEmpty())
+        args << "-t" + reader;
+    const QString listing = QString::fromUtf8(TestSupport::runTool("7z", args << image));
+    QVERIFY2(listing.contains("\nPath = " + name + "\n"), qPrintable(listing));
 }
 
 QUILLMERE_TEST_MAIN(TestMkisofsRules)

@@ -31,6 +31,22 @@ Outcome runProgram(const QString& program, const QStringList& arguments,
     return DiskToolsRun::program(program, arguments, environment);
 }
 
+// The first place on the way to a program that keeps other users out (a
+// build folder below /root): the tests run tools as "nobody", who could
+// neither start such a program nor read its own folder. Empty when open.
+QString closedToOthers(const QString& program)
+{
+    const QFileInfo file(QFileInfo(program).canonicalFilePath());
+    if (!file.permission(QFile::ReadOther) || !file.permission(QFile::ExeOther))
+        return file.filePath();
+    QDir folder = file.absoluteDir();
+    do {
+        if (!QFileInfo(folder.absolutePath()).permission(QFile::ExeOther))
+            return folder.absolutePath();
+    } while (folder.cdUp());
+    return QString();
+}
+
 QString mountPointOf(const QString& device, const QProcessEnvironment& environment)
 {
     return DiskToolsRun::mountPointOf(device, environment);
@@ -404,6 +420,9 @@ void TestDiskToolsDevices::userRunsWritingStepsThroughSudo()
     QFETCH(QStringList, arguments);
     QFETCH(QString, askpass);
     QFETCH(QString, prompt);
+    const QString closed = closedToOthers(testFolder() + "/disktools/" + toolName);
+    if (!closed.isEmpty())
+        QSKIP(qPrintable("runs the tools as another user, and " + closed + " is closed to other users"));
     LoopDisk stick;
     QVERIFY(stick.isValid());
     arguments.replaceInStrings("DEV", stick.device());

@@ -92,3 +92,22 @@ DiskTools::ShellCall DiskTools::sync()
 {
     return {"sync", QString()};
 }
+
+DiskTools::ToolCall DiskTools::fatLabel(const QString& name)
+{
+    return {"diskutil", {"fatLabel", name}};
+}
+
+DiskTools::LabelReport DiskTools::readFatLabel(const QString& output)
+{
+    static const QString labelKey = "FAT label: ";
+    static const QString notHeldKey = "Not held: ";
+    LabelReport report;
+    for (const QString& line : output.split('\n')) {
+        if (line.startsWith(labelKey))
+            report.label = line.mid(labelKey.size());
+        else if (line.startsWith(notHeldKey))
+            report.notHeld = line.mid(notHeldKey.size());
+    }
+    return report;
+}

@@ -53,6 +53,15 @@ public:
     static ToolCall makeHybrid(const QString& outputPath, const QString& sourceFolder);
     static ToolCall eject(const QString& device);
     static ToolCall mountTable();                                  // mount, collected at the end
+    // diskutil fatLabel NAME: the label partitionDisk writes on a FAT
+    // volume for NAME; the disk-tools layer alone knows the rule.
+    static ToolCall fatLabel(const QString& name);
+    struct LabelReport
+    {
+        QString label;   // empty: the tool gave none
+        QString notHeld; // the characters that became "_"
+    };
+    static LabelReport readFatLabel(const QString& output);
 
     // Short calls through Util::callexternapp.
     static ShellCall unmountDisk(const QString& device, const QString& identity = QString());

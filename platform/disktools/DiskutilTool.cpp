@@ -42,7 +42,7 @@ int usage()
     return refuse("usage: diskutil list [DEVICE] | info DEVICE | "
                   "partitionDisk [-identity ID] DEVICE 1 MBR|GPT FORMAT NAME R | writeImage [-identity ID] DEVICE IMAGE | "
                   "unmountDisk [-identity ID] [force] DEVICE | mount [-mountPoint FOLDER] PARTITION | "
-                  "unmount [force] PARTITION");
+                  "unmount [force] PARTITION | fatLabel NAME");
 }
 
 int asAdministrator(const QString& verb, const QStringList& arguments)
@@ -118,6 +118,10 @@ int DiskutilTool::run(const QStringList& arguments)
         return mount(rest);
     if (verb == "unmount")
         return unmount(rest);
+    if (verb == "fatLabel" && rest.size() == 1) {
+        Console::out(FatLabel::report(rest.first()));
+        return 0;
+    }
     return usage();
 }
 

@@ -3,7 +3,8 @@
 #include <QStringList>
 
 // "diskutil": list, info, partitionDisk, writeImage (an image byte for byte
-// over a whole disk), unmountDisk, mount, unmount.
+// over a whole disk), unmountDisk, mount, unmount, and fatLabel (the label
+// partitionDisk writes for a name, and the characters it cannot hold).
 class DiskutilTool
 {
 public:

@@ -13,6 +13,7 @@
 #include "platform/disktools/OpticalDrive.h"
 #include "platform/disktools/ToolProgress.h"
 #include "platform/disktools/VolumeNames.h"
+#include "services/Util.h"
 
 #include <QRegularExpression>
 
@@ -510,18 +511,30 @@ void TestDiskToolsTexts::fatLabels_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
-    QTest::newRow("blank, & and quote") << "A B&'C" << "A B&'C";
-    QTest::newRow("forbidden characters") << "A.B:C*D\"E" << "A_B_C_D_E";
-    QTest::newRow("longer than eleven") << "ABCDEFGHIJKLMN" << "ABCDEFGHIJK";
-    QTest::newRow("outside ASCII") << QString::fromUtf8("ÄPFEL") << "_PFEL";
-    QTest::newRow("blanks only") << "   " << "NONAME";
-    QTest::newRow("trailing blank dropped") << "ABCDEFGHIJ K" << "ABCDEFGHIJ";
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("blank, & and quote") << "A B&'C" << "A B&'C" << "";
+    QTest::newRow("forbidden characters") << "A.B:C*D\"E" << "A_B_C_D_E" << ".:*\"";
+    QTest::newRow("longer than eleven") << "ABCDEFGHIJKLMN" << "ABCDEFGHIJK" << "";
+    QTest::newRow("accents dropped") << QString::fromUtf8("été Äpfel") << "ETE APFEL" << "";
+    QTest::newRow("sharp s") << QString::fromUtf8("straße") << "STRASSE" << "";
+    QTest::newRow("beyond Latin letters") << QString::fromUtf8("日本 été 日") << "__ ETE _" << QString::fromUtf8("日本");
+    QTest::newRow("beyond the first plane") << QString::fromUtf8("a\U0001F600b") << "A_B" << QString::fromUtf8("\U0001F600");
+    QTest::newRow("blanks only") << "   " << "NONAME" << "";
+    QTest::newRow("trailing blank dropped") << "ABCDEFGHIJ K" << "ABCDEFGHIJ" << "";
 }
 
 void TestDiskToolsTexts::fatLabels()
 {
     QFETCH(QString, name);
-    QTEST(FatLabel::from(name), "label");
+    QFETCH(QString, label);
+    QFETCH(QString, refused);
+    QCOMPARE(FatLabel::from(name), label);
+    QCOMPARE(FatLabel::refused(name), refused);
+    // What the page reads from "diskutil fatLabel NAME".
+    const TestSupport::Printed printed = TestSupport::runPrinting(
+        Util::GetCurrentExePath() + "/disktools/diskutil", {"fatLabel", name}, QProcessEnvironment::systemEnvironment());
+    QCOMPARE(printed.status, 0);
+    QCOMPARE(printed.out, "FAT label: " + label + "\n" + (refused.isEmpty() ? QString() : "Not held: " + refused + "\n"));
 }
 
 void TestDiskToolsTexts::mountPlaces_data()

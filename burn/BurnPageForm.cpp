@@ -13,6 +13,9 @@ namespace {
 
 const char* const kEditStyle = "QLineEdit { background-color: white; color: rgb(83, 81, 81);}";
 
+// Names longer than this are cut to the label's eleven characters anyway.
+const int kNameLength = 32;
+
 QLabel* makeLabel(QWidget* page, const char* name, int x, int y, int pixels, int weight = QFont::Normal)
 {
     QLabel* label = FormParts::label(page, name, pixels, weight);
@@ -107,7 +110,9 @@ void BurnPageForm::setupOptions(QWidget* page)
     sysfilelist->addItems({"FAT32", "FAT"});
     volumelabel = makeLabel(page, "volumelabel", 489, 326, 13);
     volumelab = makeEdit(page, "volumelab", 489, 351, 208);
-    volumelab->setMaxLength(11);
+    // A name: the disk tools make the label of it, shown below.
+    volumelab->setMaxLength(kNameLength);
+    labelpreview = makeLabel(page, "labelpreview", 489, 375, 11);
 }
 
 QList<QLabel*> BurnPageForm::labels() const

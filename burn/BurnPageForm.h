@@ -39,6 +39,7 @@ struct BurnPageForm
     QComboBox* sysfilelist = nullptr;
     QLabel* volumelabel = nullptr;
     QLineEdit* volumelab = nullptr;
+    QLabel* labelpreview = nullptr; // the label that will be written
     CImageButton* back = nullptr;
     CImageButton* burn = nullptr;
 

@@ -1,5 +1,7 @@
 #include "burn/CBurnDialog.h"
 
+#include "burn/LabelPreview.h"
+
 #include "services/CRunCommandThread.h"
 #include "services/DiscImageLayout.h"
 #include "services/Util.h"
@@ -22,6 +24,7 @@ CBurnDialog::CBurnDialog(QWidget* parent) : ImageDialog(parent)
 {
     SetBackGround(":/nwu/page1");
     m_Form.setupUi(this);
+    m_LabelPreview = new LabelPreview(m_Form.volumelab, m_Form.labelpreview, this);
     m_ProgressDialog = new CProgressDialog(this);
     m_ProgressDialog->installEventFilter(this);
     updateUI();
@@ -47,7 +50,6 @@ void CBurnDialog::connectForm()
     connect(m_Form.browser, qOverload<>(&CImageButton::clicked), this, &CBurnDialog::onBrowser);
     connect(m_Form.back, qOverload<>(&CImageButton::clicked), this, &CBurnDialog::onBack);
     connect(m_Form.burn, qOverload<>(&CImageButton::clicked), this, &CBurnDialog::onBurn);
-    connect(m_Form.volumelab, &QLineEdit::textChanged, this, &CBurnDialog::OnVolumeLabTextChange);
     connect(m_Form.ptlist, qOverload<int>(&QComboBox::currentIndexChanged), this, &CBurnDialog::OnMBRSelect);
     connect(m_Form.writelist, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CBurnDialog::OnWriteWaySelect);
@@ -95,6 +97,8 @@ void CBurnDialog::changeEvent(QEvent* qe)
     if (qe->type() == QEvent::LanguageChange) {
         updateUI();
         retranslateForm();
+        if (m_LabelPreview && !m_Form.labelpreview->isHidden())
+            m_LabelPreview->refresh();
     }
     ImageDialog::changeEvent(qe);
 }
@@ -215,17 +219,6 @@ void CBurnDialog::updateWriteNote()
     else
         note = tr("Copies the image's files onto a new FAT volume.");
     m_Form.writenote->setText(note);
-}
-
-void CBurnDialog::OnVolumeLabTextChange(QString)
-{
-    const QString text = m_Form.volumelab->text();
-    const QString upper = text.toUpper();
-    if (upper == text)
-        return;
-    const int cursor = m_Form.volumelab->cursorPosition();
-    m_Form.volumelab->setText(upper.left(m_Form.volumelab->maxLength()));
-    m_Form.volumelab->setCursorPosition(cursor);
 }
 
 void CBurnDialog::onerror(QProcess::ProcessError error)

@@ -11,6 +11,7 @@
 
 class BurnJob;
 class CProgressDialog;
+class LabelPreview;
 class CRunCommandThread;
 class MountedImage;
 struct StartForecast;
@@ -53,7 +54,6 @@ public slots:
     void InitializeUSBAndDVDComboBox(int type = 0);
     void OnRadioSelected();
     void OnRefresh();
-    void OnVolumeLabTextChange(QString text);
     void OnMBRSelect();
     // The way of writing changed: its explanation, and the options that
     // only copying takes.
@@ -105,6 +105,7 @@ private:
 
     BurnPageForm m_Form;
     CProgressDialog* m_ProgressDialog = nullptr;
+    LabelPreview* m_LabelPreview = nullptr;
     CRunCommandThread* m_BurnThread = nullptr;
     DriveListParser::StatusState m_DriveStatus;
     QHash<QString, qint64> m_ListedUsb; // device -> size when listed

@@ -3,6 +3,8 @@
 // job of the chosen way of writing, with its progress and its outcome.
 #include "burn/CBurnDialog.h"
 
+#include "burn/LabelPreview.h"
+
 #include "burn/BurnNotice.h"
 #include "burn/BurnOptions.h"
 #include "burn/StartForecast.h"
@@ -91,7 +93,7 @@ bool CBurnDialog::checkUsbTarget(UsbBurnPlan& plan)
     // syslinux's GPT boot code starts with a BIOS.
     plan.gpt = m_Form.ptlist->currentIndex() == 1;
     plan.personality = BurnOptions::personality(m_Form.sysfilelist->currentText().trimmed(), driveSize);
-    plan.volume = BurnOptions::volumeName(m_Form.volumelab->text());
+    plan.volume = m_LabelPreview->labelToWrite();
     if (!confirmErase(plan, plan.forecast()))
         return false;
     BurnJob::syncDisks();

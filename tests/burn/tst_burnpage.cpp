@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "burn/CBurnDialog.h"
+#include "burn/LabelPreview.h"
 #include "services/Util.h"
 #include "services/InterfaceLanguages.h"
 #include "shell/MainWindow.h"
@@ -27,8 +28,8 @@ private slots:
     void usbListOffersOnlyRemovableUsbDisks();
     void opticalListReselectsTheCurrentDrive();
     void rebuildsOnDropDownAndDriveChange();
-    void labelIsUpperCaseAndElevenLong_data();
-    void labelIsUpperCaseAndElevenLong();
+    void labelShowsWhatTheDiskToolsWrite_data();
+    void labelShowsWhatTheDiskToolsWrite();
     void gptKeepsFat32();
     void targetSwitchKeepsTheSelections();
     void browseKeepsThePathWhenCancelled();
@@ -65,7 +66,7 @@ void TestBurnPage::formHasEveryWidget()
     QCOMPARE(f.usblist->geometry(), QRect(219, 222, 371, 23));
     QCOMPARE(f.ptlist->itemText(1), QString("GPT(required for UEFI boot)"));
     QCOMPARE(f.sysfilelist->itemText(1), QString("FAT"));
-    QCOMPARE(f.volumelab->maxLength(), 11);
+    QCOMPARE(f.volumelab->maxLength(), 32);
     QCOMPARE(f.burn->pos(), QPoint(473, 405));
     QCOMPARE(f.back->text(), QString("Back"));
     QCOMPARE(f.selectUSB->text(), QString("Select a target USB then click BURN button"));
@@ -142,26 +143,41 @@ void TestBurnPage::rebuildsOnDropDownAndDriveChange()
     QCOMPARE(driver.drutil.calls().size(), 2);
 }
 
-void TestBurnPage::labelIsUpperCaseAndElevenLong_data()
+void TestBurnPage::labelShowsWhatTheDiskToolsWrite_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("lower case") << "data" << "DATA";
-    QTest::newRow("fifteen characters") << "abcdefghijklmno" << "ABCDEFGHIJK";
-    QTest::newRow("other characters stay") << "a;b c'd" << "A;B C'D";
+    QTest::addColumn<QByteArray>("answer"); // what "diskutil fatLabel" prints; empty: it fails
+    QTest::addColumn<QString>("shown");     // empty: no line
+    QTest::newRow("accents") << QString::fromUtf8("été 日本") << QByteArray("FAT label: ETE __\nNot held: 日本\n")
+                             << QString::fromUtf8("Written as: ETE __ (FAT cannot hold 日本)");
+    QTest::newRow("lower case") << "data" << QByteArray("FAT label: DATA\n") << "Written as: DATA";
+    QTest::newRow("no answer") << "data" << QByteArray() << "";
 }
 
-void TestBurnPage::labelIsUpperCaseAndElevenLong()
+void TestBurnPage::labelShowsWhatTheDiskToolsWrite()
 {
     QFETCH(QString, typed);
+    QFETCH(QByteArray, answer);
     QFETCH(QString, shown);
     BurnPageDriver driver;
+    if (!answer.isEmpty())
+        driver.diskutil.on("fatLabel *", {answer});
     CBurnDialog* page = driver.openPage();
     page->form().rusb->setChecked(true);
     QLineEdit* label = page->form().volumelab;
-    QTest::keyClicks(label, typed.left(3));
-    label->insert(typed.mid(3)); // the rest as a paste
-    QCOMPARE(label->text(), shown);
+    QTest::keyClicks(label, typed.left(2));
+    label->insert(typed.mid(2)); // the rest as a paste
+    QCOMPARE(label->text(), typed); // the name stays as typed
+    QLabel* preview = page->form().labelpreview;
+    if (shown.isEmpty()) {
+        QTest::qWait(3 * LabelPreview::PauseMs);
+        QVERIFY(preview->isHidden());
+    } else {
+        QTRY_COMPARE(preview->text(), shown);
+        QVERIFY(!preview->isHidden());
+    }
+    // Asked once, after the typing paused.
+    QCOMPARE(driver.diskutil.calls().count({"fatLabel", typed}), 1);
 }
 
 void TestBurnPage::gptKeepsFat32()

@@ -223,13 +223,16 @@ void TestBurnRun::partitionAndBootArguments_data()
     QTest::addColumn<QString>("fileSystem");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("personality");
-    QTest::addColumn<QString>("volume");
-    QTest::newRow("FAT on 16 GB") << qint64(16) << "FAT" << "" << "FAT32" << "NONAME";
-    QTest::newRow("FAT on 2 GB") << qint64(2) << "FAT" << "data" << "MS-DOS FAT16" << "DATA";
-    QTest::newRow("room to spare of exactly 50 MiB") << qint64(0) << "FAT32" << "   " << "FAT32" << "NONAME";
-    QTest::newRow("semicolon") << qint64(16) << "FAT32" << "A;B" << "FAT32" << "A;B";
-    QTest::newRow("blank") << qint64(16) << "FAT32" << " A B " << "FAT32" << "A B";
-    QTest::newRow("single quote") << qint64(16) << "FAT32" << "A'B" << "FAT32" << "A'B";
+    QTest::addColumn<QString>("volume"); // the label the disk tools give for it
+    QTest::addColumn<bool>("answered");  // whether they gave one
+    QTest::newRow("FAT on 16 GB") << qint64(16) << "FAT" << "" << "FAT32" << "NONAME" << true;
+    QTest::newRow("FAT on 2 GB") << qint64(2) << "FAT" << "data" << "MS-DOS FAT16" << "DATA" << true;
+    QTest::newRow("room to spare of exactly 50 MiB") << qint64(0) << "FAT32" << "   " << "FAT32" << "NONAME" << true;
+    QTest::newRow("semicolon") << qint64(16) << "FAT32" << "A;B" << "FAT32" << "A;B" << true;
+    QTest::newRow("accents") << qint64(16) << "FAT32" << QString::fromUtf8("été") << "FAT32" << "ETE" << true;
+    QTest::newRow("single quote") << qint64(16) << "FAT32" << "A'B" << "FAT32" << "A'B" << true;
+    QTest::newRow("no answer: the name as typed") << qint64(16) << "FAT32" << " A b " << "FAT32" << "A b" << false;
+    QTest::newRow("no answer, blank") << qint64(16) << "FAT32" << "  " << "FAT32" << "NONAME" << false;
 }
 
 void TestBurnRun::partitionAndBootArguments()
@@ -239,7 +242,10 @@ void TestBurnRun::partitionAndBootArguments()
     QFETCH(QString, label);
     QFETCH(QString, personality);
     QFETCH(QString, volume);
+    QFETCH(bool, answered);
     BurnPageDriver driver;
+    if (answered)
+        driver.diskutil.on("fatLabel *", {"FAT label: " + volume.toUtf8() + "\n"});
     const qint64 size = extra ? extra * 1000000000 : QFileInfo(m_Iso).size() + kMargin;
     const QString mountPoint = freshDir("Volumes") + "/" + volume;
     driver.setStick(size, mountPoint);

@@ -973,6 +973,17 @@ Introduzca la contraseña de administrador:</translation>
     </message>
 </context>
 <context>
+    <name>LabelPreview</name>
+    <message>
+        <source>Written as: %1</source>
+        <translation>Se escribirá como: %1</translation>
+    </message>
+    <message>
+        <source>Written as: %1 (FAT cannot hold %2)</source>
+        <translation>Se escribirá como: %1 (FAT no admite %2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Burn</source>

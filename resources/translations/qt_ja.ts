@@ -971,6 +971,17 @@ Enter the administrator password:</source>
     </message>
 </context>
 <context>
+    <name>LabelPreview</name>
+    <message>
+        <source>Written as: %1</source>
+        <translation>書き込まれるラベル: %1</translation>
+    </message>
+    <message>
+        <source>Written as: %1 (FAT cannot hold %2)</source>
+        <translation>書き込まれるラベル: %1 (FAT では %2 を使えません)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Burn</source>

@@ -973,6 +973,17 @@ Voer het beheerderswachtwoord in:</translation>
     </message>
 </context>
 <context>
+    <name>LabelPreview</name>
+    <message>
+        <source>Written as: %1</source>
+        <translation>Wordt geschreven als: %1</translation>
+    </message>
+    <message>
+        <source>Written as: %1 (FAT cannot hold %2)</source>
+        <translation>Wordt geschreven als: %1 (FAT kan %2 niet bevatten)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Burn</source>

@@ -975,6 +975,17 @@ Wprowadź hasło administratora:</translation>
     </message>
 </context>
 <context>
+    <name>LabelPreview</name>
+    <message>
+        <source>Written as: %1</source>
+        <translation>Zostanie zapisana jako: %1</translation>
+    </message>
+    <message>
+        <source>Written as: %1 (FAT cannot hold %2)</source>
+        <translation>Zostanie zapisana jako: %1 (FAT nie obsługuje %2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Burn</source>

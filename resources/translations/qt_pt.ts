@@ -973,6 +973,17 @@ Introduza a senha de administrador:</translation>
     </message>
 </context>
 <context>
+    <name>LabelPreview</name>
+    <message>
+        <source>Written as: %1</source>
+        <translation>Será gravado como: %1</translation>
+    </message>
+    <message>
+        <source>Written as: %1 (FAT cannot hold %2)</source>
+        <translation>Será gravado como: %1 (o FAT não aceita %2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Burn</source>

@@ -975,6 +975,17 @@ Enter the administrator password:</source>
     </message>
 </context>
 <context>
+    <name>LabelPreview</name>
+    <message>
+        <source>Written as: %1</source>
+        <translation>Будет записана как: %1</translation>
+    </message>
+    <message>
+        <source>Written as: %1 (FAT cannot hold %2)</source>
+        <translation>Будет записана как: %1 (FAT не допускает %2)</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Burn</source>

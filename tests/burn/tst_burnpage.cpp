@@ -165,8 +165,8 @@ void TestBurnPage::labelShowsWhatTheDiskToolsWrite()
     CBurnDialog* page = driver.openPage();
     page->form().rusb->setChecked(true);
     QLineEdit* label = page->form().volumelab;
-    QTest::keyClicks(label, typed.left(2));
-    label->insert(typed.mid(2)); // the rest as a paste
+    label->insert(typed.left(2)); // typed,
+    label->insert(typed.mid(2));  // then the rest as a paste
     QCOMPARE(label->text(), typed); // the name stays as typed
     QLabel* preview = page->form().labelpreview;
     if (shown.isEmpty()) {

@@ -202,7 +202,8 @@ void TestBurnRun::usbBurnRunsEveryStepInOrder()
     const QString volume = driver.volume();
     QCOMPARE(BurnPageDriver::journal(),
              (QStringList{"hdiutil mount " + m_Iso, "hdiutil unmount " + driver.imageFolder(),
-                          "diskutil info /dev/disk2", "diskutil info /dev/disk2", "sync", "diskutil info /dev/disk2",
+                          "diskutil info /dev/disk2", "diskutil fatLabel ", "diskutil info /dev/disk2", "sync",
+                          "diskutil info /dev/disk2",
                           "diskutil partitionDisk /dev/disk2 1 MBR FAT32 NONAME R", "diskutil info /dev/disk2s1",
                           "diskutil unmountDisk /dev/disk2", "sudo --askpass " + app + "/mkbootable /dev/disk2 " + volume,
                           "diskutil info /dev/disk2s1", "sync", "sync", "sync", "sync", "sync",

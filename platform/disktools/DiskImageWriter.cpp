@@ -38,7 +38,8 @@ Buffer alignedBuffer()
     return Buffer(static_cast<char*>(memory));
 }
 
-// Reads up to a block; the byte count, or -1 with errno set.
+// Reads up to a block; the byte count, or minus the error number (errno
+// would not do: the next block is read in another thread).
 qint64 readBlock(int fd, char* buffer)
 {
     qint64 total = 0;
@@ -47,7 +48,7 @@ qint64 readBlock(int fd, char* buffer)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return -1;
+            return -qint64(errno);
         if (got == 0)
             break;
         total += got;
@@ -104,7 +105,7 @@ bool copyBlocks(int imageFd, qint64 imageSize, ExclusiveDisk& disk, QString* err
         got = following;
     }
     if (got < 0) {
-        *error = QString("cannot read the image: ") + std::strerror(errno);
+        *error = QString("cannot read the image: ") + std::strerror(int(-got));
         return false;
     }
     if (done != imageSize) {

@@ -48,7 +48,7 @@ double throughPage(QWidget& window, const LoopDisk& stick, const QString& iso)
     runTool("sync", {});
     auto* page = new CBurnDialog(&window);
     page->form().rusb->setChecked(true);
-    page->form().usblist->setCurrentIndex(page->form().usblist->findText(stick.device()));
+    page->form().usblist->setCurrentIndex(page->form().usblist->findData(stick.device()));
     QElapsedTimer copy;
     double seconds = 0;
     QTimer watch;

@@ -1,6 +1,8 @@
 #include "burn/BurnOptions.h"
 
 #include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
 
 bool BurnOptions::isIsoFile(const QString& path)
 {
@@ -23,4 +25,15 @@ QString BurnOptions::volumeName(const QString& label)
 bool BurnOptions::fitsOnDrive(qint64 driveSize, qint64 isoSize)
 {
     return driveSize >= isoSize + kDriveMargin;
+}
+
+QString BurnOptions::usbEntryText(const QString& mediaName, qint64 size, const QString& device)
+{
+    QStringList words;
+    if (!mediaName.isEmpty())
+        words << mediaName;
+    if (size > 0)
+        words << QLocale().formattedDataSize(size, 1, QLocale::DataSizeSIFormat);
+    words << QString::fromUtf8("\u2014") << device;
+    return words.join(' ');
 }

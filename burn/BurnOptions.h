@@ -19,4 +19,8 @@ public:
     // Whether the image and the margin fit on the drive (a size that
     // could not be read is 0, and nothing fits).
     static bool fitsOnDrive(qint64 driveSize, qint64 isoSize);
+    // A USB list entry: maker and model, size (in the interface's
+    // language, decimal units as on the drive's box), then the device:
+    // "SanDisk Cruzer Blade 16 GB — /dev/disk2".
+    static QString usbEntryText(const QString& mediaName, qint64 size, const QString& device);
 };

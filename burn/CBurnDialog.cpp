@@ -156,15 +156,10 @@ void CBurnDialog::OnRadioSelected()
     // The copy's own options, and GPT's FAT32 whichever target was chosen in between.
     OnWriteWaySelect();
     const QString dvdText = m_Form.dvdlist->currentText();
-    const QString usbText = m_Form.usblist->currentText();
     InitializeUSBAndDVDComboBox(0);
     for (int i = 0; i < m_Form.dvdlist->count(); ++i) {
         if (m_Form.dvdlist->itemText(i) == dvdText)
             m_Form.dvdlist->setCurrentIndex(i);
-    }
-    for (int i = 0; i < m_Form.usblist->count(); ++i) {
-        if (m_Form.usblist->itemText(i) == usbText)
-            m_Form.usblist->setCurrentIndex(i);
     }
 }
 

@@ -31,10 +31,6 @@ public:
     explicit CBurnDialog(QWidget* parent = nullptr);
     ~CBurnDialog() override;
 
-    // Whether the device is a removable USB disk that is not an optical
-    // drive ("diskutil info"); size, when given, receives its byte count.
-    bool CheckDiskIsUSB(QString device, qint64* size = nullptr, QString* identity = nullptr);
-
     // The display text of the optical entry current before the last
     // rebuild, on any page.
     static QString dvdCurrent;

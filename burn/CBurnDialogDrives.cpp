@@ -2,13 +2,14 @@
 // the optical list from "drutil status".
 #include "burn/CBurnDialog.h"
 
+#include "burn/BurnOptions.h"
+
 #include "services/CRunCommandThread.h"
 #include "services/DiskInfoParser.h"
 #include "services/DiskTools.h"
 #include "services/Util.h"
 #include "widgets/CMyComboBox.h"
 
-#include <QDebug>
 
 void CBurnDialog::InitializeUSBAndDVDComboBox(int type)
 {
@@ -42,10 +43,16 @@ void CBurnDialog::runListing(const QString& program, const QStringList& args,
 
 void CBurnDialog::rebuildUsbList()
 {
+    // The drive chosen stays chosen while it is there; once it is gone
+    // (pulled) nothing is chosen, so that another drive is never erased
+    // in its place.
+    const QString chosen = m_Form.usblist->currentData().toString();
     m_Form.usblist->clear();
     m_ListedUsb.clear();
     m_ListedIdentity.clear();
     runListing(DiskTools::listCommand(), {}, &CBurnDialog::onUSBLineOutput);
+    if (!chosen.isEmpty())
+        m_Form.usblist->setCurrentIndex(m_Form.usblist->findData(chosen));
 }
 
 void CBurnDialog::rebuildOpticalList()
@@ -66,24 +73,13 @@ void CBurnDialog::onUSBLineOutput(QString line)
     const QString device = DriveListParser::usbCandidate(line);
     if (device.isEmpty())
         return;
-    qint64 size = 0;
-    QString identity;
-    if (!CheckDiskIsUSB(device, &size, &identity))
-        return;
-    m_ListedUsb.insert(device, size);
-    m_ListedIdentity.insert(device, identity);
-    m_Form.usblist->addItem(device);
-}
-
-bool CBurnDialog::CheckDiskIsUSB(QString device, qint64* size, QString* identity)
-{
     const QString info = Util::DiskInfo(device);
-    qDebug() << info;
-    if (size)
-        *size = DiskInfoParser::diskSize(info);
-    if (identity)
-        *identity = DiskInfoParser::diskIdentity(info);
-    return DiskInfoParser::isRemovableUsb(info);
+    if (!DiskInfoParser::isRemovableUsb(info))
+        return;
+    const qint64 size = DiskInfoParser::diskSize(info);
+    m_ListedUsb.insert(device, size);
+    m_ListedIdentity.insert(device, DiskInfoParser::diskIdentity(info));
+    m_Form.usblist->addItem(BurnOptions::usbEntryText(DiskInfoParser::mediaName(info), size, device), device);
 }
 
 void CBurnDialog::onLineOutput(QString line)

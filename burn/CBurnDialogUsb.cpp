@@ -75,7 +75,7 @@ void CBurnDialog::showProgress(int percent, const QString& detail)
 // The checks before anything is written; false ends the burn.
 bool CBurnDialog::checkUsbTarget(UsbBurnPlan& plan)
 {
-    plan.drive = m_Form.usblist->currentText();
+    plan.drive = m_Form.usblist->currentData().toString(); // the entry's device
     plan.identity = m_ListedIdentity.value(plan.drive);
     if (plan.drive.isEmpty()) {
         BurnNotice::show(this, ":/nwu/insert_usb", tr("Please insert your USB drive to computer"));

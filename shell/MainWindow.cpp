@@ -6,6 +6,7 @@
 #include "edit/CPage4.h"
 #include "extract/CPage2.h"
 #include "services/CRunCommandThread.h"
+#include "services/DriveWatch.h"
 #include "services/HalfWritten.h"
 #include "services/Util.h"
 #include "shell/DroppedImage.h"
@@ -70,6 +71,16 @@ MainWindow::MainWindow(QWidget* parent) : CBaseMainWindow(parent)
     connect(m_Help, qOverload<>(&CImageButton::clicked), this, &MainWindow::onHelp);
     m_Translator = new QTranslator(this);
     setAcceptDrops(true);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    // Drives are followed from the moment the window is on screen.
+    if (!m_DriveWatch) {
+        m_DriveWatch = new DriveWatch(this);
+        connect(m_DriveWatch, &DriveWatch::changed, this, &MainWindow::sigdrivechange);
+    }
+    CBaseMainWindow::showEvent(event);
 }
 
 MainWindow::~MainWindow()

@@ -5,6 +5,7 @@
 #include <QTranslator>
 #include <functional>
 
+class DriveWatch;
 class CImageButton;
 class ImageDialog;
 class QMenu;
@@ -34,6 +35,8 @@ public:
     bool takeImage(const QString& path);
 
 signals:
+    // A disk or disc appeared or went (DriveWatch, while the window is
+    // shown); the Burn and Copy Disk pages list their drives anew.
     void sigdrivechange();
 
 public slots:
@@ -72,6 +75,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     enum class AfterSave { Nothing, EndNow, Close };
@@ -98,6 +102,7 @@ private:
     CImageButton* m_Edit = nullptr;
     CImageButton* m_Copy = nullptr;
     CImageButton* m_Help = nullptr;
+    DriveWatch* m_DriveWatch = nullptr;
     QTranslator* m_Translator = nullptr;
     ImageDialog* m_CurrentPage = nullptr;
     // The tile that opened the page shown, when it was opened by keyboard:

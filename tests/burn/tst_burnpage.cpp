@@ -80,7 +80,12 @@ void TestBurnPage::usbListOffersOnlyRemovableUsbDisks_data()
 {
     QTest::addColumn<QByteArray>("info");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("removable USB stick") << BurnPageDriver::stickInfo("/dev/disk2", 8000000000) << QStringList{"/dev/disk2"};
+    QByteArray named = BurnPageDriver::stickInfo("/dev/disk2", 15728640000);
+    named.replace("   Part of Whole:", "   Device / Media Name:      SanDisk Cruzer Blade\n   Part of Whole:");
+    QTest::newRow("removable USB stick") << named
+                                         << QStringList{QString::fromUtf8("SanDisk Cruzer Blade 15.7 GB — /dev/disk2")};
+    QTest::newRow("stick without a name") << BurnPageDriver::stickInfo("/dev/disk2", 8000000000)
+                                          << QStringList{QString::fromUtf8("8.0 GB — /dev/disk2")};
     QTest::newRow("fixed media") << BurnPageDriver::stickInfo("/dev/disk2", 8000000000, false) << QStringList();
     QTest::newRow("USB DVD drive") << readFile(fixture("macos/diskutil-info-optical-dvd.txt")) << QStringList();
 }
@@ -93,8 +98,10 @@ void TestBurnPage::usbListOffersOnlyRemovableUsbDisks()
     driver.diskutil.on("info /dev/disk2", {info});
     CBurnDialog* page = driver.openPage();
     QStringList entries;
-    for (int i = 0; i < page->form().usblist->count(); ++i)
+    for (int i = 0; i < page->form().usblist->count(); ++i) {
         entries << page->form().usblist->itemText(i);
+        QCOMPARE(page->form().usblist->itemData(i).toString(), QString("/dev/disk2"));
+    }
     QCOMPARE(entries, listed);
     // The internal disk and the synthesized container are never asked about.
     QCOMPARE(driver.diskutil.calls(), (QList<QStringList>{{"list"}, {"info", "/dev/disk2"}}));
@@ -141,6 +148,24 @@ void TestBurnPage::rebuildsOnDropDownAndDriveChange()
     emit home.sigdrivechange();
     QCOMPARE(driver.diskutil.calls().size(), 2);
     QCOMPARE(driver.drutil.calls().size(), 2);
+
+    // Two sticks; the second chosen. A change elsewhere keeps the choice;
+    // once the chosen stick is pulled it is no longer offered, and the
+    // other one is not chosen in its place.
+    auto* shown = qobject_cast<CBurnDialog*>(home.currentPage());
+    QVERIFY(shown);
+    CMyComboBox* list = shown->form().usblist;
+    driver.diskutil.on("list", {"/dev/disk2 (external, physical):\n/dev/disk3 (external, physical):\n"});
+    driver.diskutil.on("info /dev/disk3", {BurnPageDriver::stickInfo("/dev/disk3", 8000000000)});
+    emit home.sigdrivechange();
+    QCOMPARE(list->count(), 2);
+    list->setCurrentIndex(1);
+    emit home.sigdrivechange();
+    QCOMPARE(list->currentData().toString(), QString("/dev/disk3"));
+    driver.diskutil.on("list", {"/dev/disk2 (external, physical):\n"});
+    emit home.sigdrivechange();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->currentIndex(), -1);
 }
 
 void TestBurnPage::labelShowsWhatTheDiskToolsWrite_data()
@@ -209,7 +234,7 @@ void TestBurnPage::targetSwitchKeepsTheSelections()
     QVERIFY(page->form().usblist->isEnabled() && !page->form().dvdlist->isEnabled());
     page->form().rdvd->setChecked(true);
     QCOMPARE(page->form().dvdlist->currentIndex(), 1);
-    QCOMPARE(page->form().usblist->currentText(), QString("/dev/disk2"));
+    QCOMPARE(page->form().usblist->currentData().toString(), QString("/dev/disk2"));
 }
 
 void TestBurnPage::browseKeepsThePathWhenCancelled()
@@ -288,7 +313,7 @@ void TestBurnPage::homeWindowOpensThePage()
     QVERIFY(page && page->isVisible());
     QCOMPARE(page->parentWidget(), &home);
     QCOMPARE(page->pos(), QPoint(1, 107));
-    QCOMPARE(page->form().usblist->itemText(0), QString("/dev/disk2"));
+    QCOMPARE(page->form().usblist->itemData(0).toString(), QString("/dev/disk2"));
 }
 
 QUILLMERE_TEST_MAIN_IN_OWN_FOLDER(TestBurnPage)

@@ -77,7 +77,7 @@ QStringList TestBurnStick::burnToStick(LoopDisk& stick, const QString& iso, CBur
     if (!page)
         page = new CBurnDialog(&m_Window);
     page->form().rusb->setChecked(true);
-    const int listed = page->form().usblist->findText(stick.device());
+    const int listed = page->form().usblist->findData(stick.device());
     if (listed < 0)
         return {"the stick is not listed"};
     page->form().usblist->setCurrentIndex(listed);
@@ -146,8 +146,8 @@ void TestBurnStick::aStickSwappedAfterListingIsNotErased()
     qputenv("QUILLMERE_TEST_USB_DISK", stick.device().toUtf8());
     auto* page = new CBurnDialog(&m_Window);
     page->form().rusb->setChecked(true);
-    page->form().usblist->setCurrentIndex(page->form().usblist->findText(stick.device()));
-    QCOMPARE(page->form().usblist->currentText(), stick.device());
+    page->form().usblist->setCurrentIndex(page->form().usblist->findData(stick.device()));
+    QCOMPARE(page->form().usblist->currentData().toString(), stick.device());
     const QString other = freshDir("swap-other") + "/other.img";
     runTool("truncate", {"-s", QString::number(QFileInfo(stick.imagePath()).size()), other});
     runTool("losetup", {"-d", stick.device()});

@@ -151,9 +151,12 @@ void TestDiskToolsDevices::discoveryListsTheStandInOnly()
 {
     if (!m_Skip.isEmpty())
         QSKIP(qPrintable(m_Skip));
+    // A blank disk set up first, so that it comes before the stick in the
+    // system's list: it must not hide what the disks after it hold.
+    LoopDisk blank;
     LoopDisk stick;
     LoopDisk other;
-    QVERIFY(stick.isValid() && other.isValid());
+    QVERIFY(blank.isValid() && stick.isValid() && other.isValid());
     // The other loop device has a partition too; neither it nor any
     // partition is listed, nor the disks of the machine.
     QCOMPARE(tool("diskutil", {"partitionDisk", stick.device(), "1", "MBR", "FAT32", "QMLISTED", "R"},

@@ -54,11 +54,14 @@ void TestUtilDisk::parsesRecordedOutputs_data()
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<QString>("mountPoint");
-    QTest::newRow("USB partition") << "diskutil-info-usb-partition.txt" << qint64(15720250368) << "/Volumes/yhy";
-    QTest::newRow("internal SSD") << "diskutil-info-internal-ssd.txt" << qint64(251000193024) << "";
-    QTest::newRow("optical DVD") << "diskutil-info-optical-dvd.txt" << qint64(1561296896) << "/Volumes/Untitled";
-    QTest::newRow("NTFS partition") << "diskutil-info-usb-ntfs-partition.txt" << qint64(0) << "/Volumes/WDUSBTEMP";
-    QTest::newRow("unmounted EFI") << "diskutil-info-unmounted-efi.txt" << qint64(0) << "";
+    QTest::addColumn<QString>("mediaName");
+    QTest::newRow("USB partition") << "diskutil-info-usb-partition.txt" << qint64(15720250368) << "/Volumes/yhy" << "";
+    QTest::newRow("internal SSD") << "diskutil-info-internal-ssd.txt" << qint64(251000193024) << ""
+                                  << "APPLE SSD AP0256J";
+    QTest::newRow("optical DVD") << "diskutil-info-optical-dvd.txt" << qint64(1561296896) << "/Volumes/Untitled"
+                                 << "HL-DT-ST DVDRAM GP65NS60";
+    QTest::newRow("NTFS partition") << "diskutil-info-usb-ntfs-partition.txt" << qint64(0) << "/Volumes/WDUSBTEMP" << "";
+    QTest::newRow("unmounted EFI") << "diskutil-info-unmounted-efi.txt" << qint64(0) << "" << "";
 }
 
 void TestUtilDisk::parsesRecordedOutputs()
@@ -66,10 +69,12 @@ void TestUtilDisk::parsesRecordedOutputs()
     QFETCH(QString, fixture);
     QFETCH(qint64, size);
     QFETCH(QString, mountPoint);
+    QFETCH(QString, mediaName);
     const QString info = fixtureText(fixture);
     QVERIFY(!info.isEmpty());
     QCOMPARE(DiskInfoParser::diskSize(info), size);
     QCOMPARE(DiskInfoParser::mountPoint(info), mountPoint);
+    QCOMPARE(DiskInfoParser::mediaName(info), mediaName);
 }
 
 void TestUtilDisk::sizeLineVariants()

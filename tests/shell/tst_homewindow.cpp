@@ -16,6 +16,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <unistd.h>
 
 using namespace TestSupport;
 
@@ -26,6 +30,17 @@ QString focusName()
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
 }
+
+// A loop device of the test's own, detached when it goes.
+struct AttachedLoop
+{
+    QString device;
+    ~AttachedLoop()
+    {
+        if (!device.isEmpty())
+            runTool("losetup", {"-d", device});
+    }
+};
 
 void showActive(MainWindow& window)
 {
@@ -73,6 +88,7 @@ private slots:
     void droppedFileGoesWhereItBelongs();
     void closingAsksForUnsavedEditChanges_data();
     void closingAsksForUnsavedEditChanges();
+    void diskChangesAreAnnounced();
 
 private:
     CPage4* editWithAChange(MainWindow& window);
@@ -267,6 +283,29 @@ void TestHomeWindow::closingAsksForUnsavedEditChanges()
     QVERIFY(waitUntil([&] { return window.isVisible() != left; }));
     QCOMPARE(page->isVisible(), !left);
     QCOMPARE(QFileInfo::exists(saved), answer == "btnok");
+}
+
+// A disk that appears or goes is announced while the window is shown
+// (the watch looks every second; the pages then list their drives anew).
+void TestHomeWindow::diskChangesAreAnnounced()
+{
+    if (geteuid() != 0 || QStandardPaths::findExecutable("losetup").isEmpty())
+        QSKIP("needs root and losetup to attach a loop device");
+    MainWindow window;
+    window.show();
+    QSignalSpy changes(&window, &MainWindow::sigdrivechange);
+    QTemporaryFile backing;
+    QVERIFY(backing.open() && backing.resize(8 * 1024 * 1024));
+    AttachedLoop loop;
+    int code = -1;
+    loop.device = QString::fromUtf8(runTool("losetup", {"-f", "--show", backing.fileName()}, &code)).trimmed();
+    QVERIFY2(code == 0 && loop.device.startsWith("/dev/loop"), qPrintable(loop.device));
+    QTRY_VERIFY_WITH_TIMEOUT(changes.count() > 0, 3000);
+    changes.clear();
+    runTool("losetup", {"-d", loop.device}, &code);
+    QCOMPARE(code, 0);
+    loop.device.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(changes.count() > 0, 3000);
 }
 
 QUILLMERE_TEST_MAIN(TestHomeWindow)

@@ -95,14 +95,14 @@ void GuestBurn::copiesTheImage()
                                                         BurnPageDriver::confirmAndClose());
     QVERIFY2(texts.last() == "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.",
              qPrintable(texts.join(" | ")));
-    const QString volume = Util::GetMountPoint(page->form().usblist->currentText() + "s1");
+    const QString volume = Util::GetMountPoint(page->form().usblist->currentData().toString() + "s1");
     QVERIFY2(!volume.isEmpty(), "the stick's volume is not mounted");
     const QStringList onStick = contentOf(volume);
     for (const QString& file : contentOf(m_Exchange.path("source")))
         QVERIFY2(onStick.contains(file), qPrintable(file + " is not on the stick: " + onStick.join(" | ")));
     // Taken out as a person would after a burn: unmounted first.
     int exitCode = -1;
-    const QByteArray unmounted = runTool("diskutil", {"unmountDisk", page->form().usblist->currentText()}, &exitCode);
+    const QByteArray unmounted = runTool("diskutil", {"unmountDisk", page->form().usblist->currentData().toString()}, &exitCode);
     QVERIFY2(exitCode == 0, unmounted.constData());
 }
 
@@ -116,7 +116,7 @@ void GuestBurn::writesTheDiskImage()
     QCOMPARE(page->form().writelist->currentText(), QString("Write as a disk image"));
     const QStringList texts = BurnPageDriver::clickBurn(page, m_Exchange.path("grub.iso"),
                                                         BurnPageDriver::confirmAndClose());
-    QVERIFY2(texts.first().contains("(" + page->form().usblist->currentText() + ")") &&
+    QVERIFY2(texts.first().contains("(" + page->form().usblist->currentData().toString() + ")") &&
                  texts.first().contains("BIOS and UEFI"),
              qPrintable(texts.join(" | ")));
     QVERIFY2(texts.last() == "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.",

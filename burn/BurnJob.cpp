@@ -80,7 +80,28 @@ RunResult BurnJob::runTool(const QString& program, const QStringList& args, QStr
 
 void BurnJob::addStep(const QString& name, const QString& text, const Work& work)
 {
-    m_Steps.append({name, text, work});
+    m_Steps.append({name, text, work, false});
+}
+
+void BurnJob::addVerificationStep(const QString& name, const QString& text, const Work& work)
+{
+    m_Steps.append({name, text, work, true});
+}
+
+void BurnJob::stop()
+{
+    if (!m_Verifying || m_StopAsked)
+        return;
+    m_StopAsked = true;
+    if (m_Runner)
+        m_Runner->terminate();
+}
+
+bool BurnJob::failAsNotVerified()
+{
+    m_Result.notVerified = true;
+    return fail(QCoreApplication::translate(
+        "CBurnDialog", "The USB drive was written, but it was not verified: the comparison with the image was stopped."));
 }
 
 QStringList BurnJob::stepNames() const
@@ -95,10 +116,16 @@ bool BurnJob::run()
 {
     m_Result = Result();
     for (const Step& step : m_Steps) {
+        m_FailureSet = false;
+        m_Verifying = step.verification;
+        m_StopAsked = false;
+        if (m_Verifying)
+            emit verificationStarted();
         if (!step.text.isEmpty())
             emit stepStarted(step.text);
-        m_FailureSet = false;
-        if (step.work())
+        const bool done = step.work();
+        m_Verifying = false;
+        if (done)
             continue;
         m_Result.failedStep = step.name;
         if (!m_FailureSet)

@@ -24,6 +24,7 @@ public:
         bool succeeded = false;
         QString failedStep; // the name of the step that failed
         QString toolLine;   // what the tool (or the step) said about it
+        bool notVerified = false; // written, but its read-back was stopped
     };
     using Work = std::function<bool()>;
 
@@ -34,11 +35,18 @@ public:
     // Adds a step at the end: name says what failed when it fails, text is
     // shown while it runs (empty: the text of the step before stays).
     void addStep(const QString& name, const QString& text, const Work& work);
+    // Adds a step that reads back what the steps before wrote. Only such a
+    // step can be stopped: stopping a write would leave a drive that is
+    // neither the old nor the new one.
+    void addVerificationStep(const QString& name, const QString& text, const Work& work);
     QStringList stepNames() const;
 
     // Runs every step; true when all succeeded.
     bool run();
     const Result& result() const { return m_Result; }
+    // Ends a verification step that runs (the job then fails with
+    // result().notVerified); does nothing during any other step.
+    void stop();
 
     // Flushes what the system holds for the disks.
     static void syncDisks();
@@ -59,6 +67,8 @@ signals:
     // How far the running step is: percent 0..100, or -1 while it cannot
     // tell; detail is a second line (entry, rate, time left), may be empty.
     void progress(int percent, const QString& detail);
+    // A verification step starts: from now on stop() ends it.
+    void verificationStarted();
 
 protected:
     using LineHandler = std::function<void(const QString&)>;
@@ -69,6 +79,10 @@ protected:
                       const LineHandler& onLine = LineHandler());
     // Ends the running step as failed with the tool's line; returns false.
     bool fail(const QString& toolLine);
+    // Whether stop() was asked during the running verification step.
+    bool verificationStopped() const { return m_StopAsked; }
+    // The failure of a verification step that was stopped; returns false.
+    bool failAsNotVerified();
 
 private:
     CRunCommandThread* m_Runner = nullptr;
@@ -77,8 +91,11 @@ private:
         QString name;
         QString text;
         Work work;
+        bool verification = false;
     };
     QVector<Step> m_Steps;
     Result m_Result;
     bool m_FailureSet = false;
+    bool m_Verifying = false;
+    bool m_StopAsked = false;
 };

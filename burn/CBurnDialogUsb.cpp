@@ -34,6 +34,12 @@ void CBurnDialog::burnUsb(UsbBurnPlan& plan)
     const StartForecast forecast = plan.forecast();
     const std::unique_ptr<BurnJob> job = plan.makeJob();
     const bool done = runJob(*job);
+    if (job->result().notVerified) {
+        m_Burning = false;
+        Util::ShowError(job->result().toolLine);
+        emit burnEnded(false);
+        return;
+    }
     const bool copied = plan.way == UsbBurnPlan::Way::CopyFiles;
     const bool hasBootRecord = plan.kind != ImageKind::NoBootRecord;
     QStringList outcome{tr("Burning Successfully..."), forecast.sentence(hasBootRecord, copied)};
@@ -54,7 +60,12 @@ bool CBurnDialog::runJob(BurnJob& job)
         m_ProgressDialog->SetRange(0, 0);
     });
     connect(&job, &BurnJob::progress, this, &CBurnDialog::showProgress);
+    // Stop is offered only while the drive is read back.
+    connect(&job, &BurnJob::verificationStarted, m_ProgressDialog, &CProgressDialog::EnableCancel);
+    const QMetaObject::Connection stop = connect(m_ProgressDialog, &CProgressDialog::SigCancel, &job, &BurnJob::stop);
     const bool done = job.run();
+    disconnect(stop);
+    m_ProgressDialog->DisableCancel();
     m_ProgressDialog->hide();
     if (!done)
         fail(job.result().failedStep, job.result().toolLine);

@@ -10,6 +10,9 @@ DiskImageJob::DiskImageJob(const UsbBurnPlan& plan, QObject* parent) : BurnJob(p
     addStep(QCoreApplication::translate("CBurnDialog", "Writing the image to the USB drive"),
             QCoreApplication::translate("CBurnDialog", "Writing the image to the USB drive..."),
             [this] { return writeImage(); });
+    addVerificationStep(QCoreApplication::translate("CBurnDialog", "Verifying the USB drive"),
+                        QCoreApplication::translate("CBurnDialog", "Reading the USB drive back to compare it with the image..."),
+                        [this] { return verifyImage(); });
 }
 
 bool DiskImageJob::writeImage()
@@ -23,6 +26,23 @@ bool DiskImageJob::writeImage()
     if (!result.succeeded())
         return fail(message);
     syncDisks();
+    return true;
+}
+
+// What was written read back from the drive past the system's cache and
+// compared with the image; a difference is named by its byte.
+bool DiskImageJob::verifyImage()
+{
+    const DiskTools::ToolCall call = DiskTools::verifyImage(m_Plan.drive, m_Plan.iso, m_Plan.identity);
+    m_Rate.start(m_Plan.isoSize);
+    emit progress(0, QString());
+    QString message;
+    const RunResult result =
+        runTool(call.program, call.args, &message, [this](const QString& line) { readProgressLine(line); });
+    if (verificationStopped())
+        return failAsNotVerified();
+    if (!result.succeeded())
+        return fail(message);
     return true;
 }
 

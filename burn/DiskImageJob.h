@@ -7,7 +7,9 @@
 // Writing as a disk image: the image byte for byte over the whole drive by
 // the disk tools' privileged side ("diskutil writeImage": the drive opened
 // for itself alone, large aligned blocks, flushed, its partition table read
-// again), with the rate and the time left while it writes.
+// again), with the rate and the time left while it writes; then the drive
+// read back past the cache and compared with the image ("diskutil
+// verifyImage"), which Stop may end.
 class DiskImageJob : public BurnJob
 {
     Q_OBJECT
@@ -16,6 +18,7 @@ public:
 
 private:
     bool writeImage();
+    bool verifyImage();
     void readProgressLine(const QString& line);
 
     UsbBurnPlan m_Plan;

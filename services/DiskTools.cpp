@@ -53,6 +53,14 @@ DiskTools::ToolCall DiskTools::writeImage(const QString& device, const QString& 
     return {"diskutil", args << device << imagePath};
 }
 
+DiskTools::ToolCall DiskTools::verifyImage(const QString& device, const QString& imagePath, const QString& identity)
+{
+    QStringList args{"verifyImage"};
+    if (!identity.isEmpty())
+        args << "-identity" << identity;
+    return {"diskutil", args << device << imagePath};
+}
+
 DiskTools::ToolCall DiskTools::driveStatus()
 {
     return {"drutil", {"status"}};

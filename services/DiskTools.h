@@ -45,6 +45,10 @@ public:
     // identity, as above), with progress as "DRStatusPercentCompleteKey: F"
     // lines (HdiutilOutput reads them).
     static ToolCall writeImage(const QString& device, const QString& imagePath, const QString& identity = QString());
+    // The image's length read back from the disk past the cache and
+    // compared (only the disk listed with identity), with progress lines as
+    // writeImage's; a difference is named by its byte in the failure line.
+    static ToolCall verifyImage(const QString& device, const QString& imagePath, const QString& identity = QString());
     static ToolCall driveStatus();                                 // drutil status
     // hdiutil burn [-device DEVICE] -verbose IMAGE: the drive is named
     // whenever it is known. The tool reads the disc back and compares it

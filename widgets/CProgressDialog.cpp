@@ -80,6 +80,12 @@ void CProgressDialog::DisableCancel()
     m_BtnCancel->setEnabled(false);
 }
 
+void CProgressDialog::EnableCancel()
+{
+    m_BtnCancel->setEnabled(true);
+    m_BtnCancel->show();
+}
+
 bool CProgressDialog::IsComplete() const
 {
     return m_Progress->value() == m_Progress->maximum();

@@ -17,6 +17,8 @@ public:
     void SetUnfinished();
     void SetValue(int value);
     void DisableCancel();
+    // Offers Stop (again).
+    void EnableCancel();
     bool IsComplete() const;
 
     QString progressText() const;

@@ -11,7 +11,9 @@
 #include "platform/disktools/OptionParser.h"
 #include "platform/disktools/Partitioner.h"
 #include "platform/disktools/Privileges.h"
+#include "platform/disktools/ReadBack.h"
 #include "platform/disktools/SystemState.h"
+#include "platform/disktools/ToolProgress.h"
 #include "platform/disktools/VolumeMounter.h"
 
 #include <QDir>
@@ -40,7 +42,7 @@ int refuse(const QString& reason)
 int usage()
 {
     return refuse("usage: diskutil list [DEVICE] | info DEVICE | "
-                  "partitionDisk [-identity ID] DEVICE 1 MBR|GPT FORMAT NAME R | writeImage [-identity ID] DEVICE IMAGE | "
+                  "partitionDisk [-identity ID] DEVICE 1 MBR|GPT FORMAT NAME R | writeImage [-identity ID] DEVICE IMAGE | verifyImage [-identity ID] DEVICE IMAGE | "
                   "unmountDisk [-identity ID] [force] DEVICE | mount [-mountPoint FOLDER] PARTITION | "
                   "unmount [force] PARTITION | fatLabel NAME");
 }
@@ -114,6 +116,8 @@ int DiskutilTool::run(const QStringList& arguments)
         return unmountDisk(rest);
     if (verb == "writeImage")
         return writeImage(rest);
+    if (verb == "verifyImage")
+        return verifyImage(rest);
     if (verb == "mount")
         return mount(rest);
     if (verb == "unmount")
@@ -214,6 +218,50 @@ int DiskutilTool::writeImage(const QStringList& arguments)
     if (!DiskImageWriter::write(image.absoluteFilePath(), *disk, identity, &error))
         return refuse("Writing the image to " + disk->kernelName + " failed: " + error);
     Console::out("Finished writing " + image.fileName() + " to " + disk->kernelName + "\n");
+    return 0;
+}
+
+// Reads the image's length back from the disk it was written to, past the
+// cache, through the chosen disk's own open device; progress as rising
+// percentages, a difference named by its byte and the disk's block.
+int DiskutilTool::verifyImage(const QStringList& arguments)
+{
+    // [-identity ID] DEVICE IMAGE
+    QStringList words = arguments;
+    QString token;
+    if (!takeIdentity(words, &token) || words.size() != 2)
+        return usage();
+    const QFileInfo image(words[1]);
+    if (!image.isFile() || !image.isReadable())
+        return refuse("cannot verify: " + words[1] + " is no readable file");
+    QString refusal;
+    const DiskInventory inventory = SystemState::read();
+    const BlockDevice* disk = DiskGuard::changeableDisk(inventory, named(words[0]), &refusal);
+    DiskIdentity identity;
+    if (!disk || !expectedIdentity(token, *disk, &identity, &refusal))
+        return refuse("cannot verify: " + refusal);
+    if (!Privileges::isAdministrator())
+        return asAdministrator("verifyImage", arguments);
+    QString error;
+    ChosenDisk chosen;
+    if (!chosen.open(disk->path, identity, ChosenDisk::Hold::Shared, &error))
+        return refuse("cannot verify: " + error);
+    Console::out("Verifying " + disk->kernelName + " against " + image.fileName() + "\n");
+    double shown = 0;
+    const ReadBack::Result result =
+        ReadBack::compare(image.absoluteFilePath(), chosen.descriptorPath(), -1, [&shown](double fraction) {
+            if (fraction >= shown + 0.005 || fraction >= 1) {
+                shown = fraction;
+                Console::out(ToolProgress::line(fraction));
+            }
+        });
+    if (result.difference >= 0)
+        return refuse("Verifying " + disk->kernelName + " failed: " +
+                      ReadBack::differenceText(disk->path, result.difference, ReadBack::blockSize(chosen.descriptorPath())));
+    if (!result.ok)
+        return refuse("Verifying " + disk->kernelName + " failed: " + result.error);
+    Console::out(disk->kernelName + " holds " + image.fileName() + ": " + QString::number(result.compared) +
+                 " bytes read back and compared\n");
     return 0;
 }
 

@@ -3,7 +3,8 @@
 #include <QStringList>
 
 // "diskutil": list, info, partitionDisk, writeImage (an image byte for byte
-// over a whole disk), unmountDisk, mount, unmount, and fatLabel (the label
+// over a whole disk), verifyImage (that disk read back past the cache and
+// compared with the image), unmountDisk, mount, unmount, and fatLabel (the label
 // partitionDisk writes for a name, and the characters it cannot hold).
 class DiskutilTool
 {
@@ -15,6 +16,7 @@ private:
     static int info(const QStringList& arguments);
     static int partitionDisk(const QStringList& arguments);
     static int writeImage(const QStringList& arguments);
+    static int verifyImage(const QStringList& arguments);
     static int unmountDisk(const QStringList& arguments);
     static int mount(const QStringList& arguments);
     static int unmount(const QStringList& arguments);

@@ -113,6 +113,17 @@ int openUncached(const QString& device, QString* error)
 
 } // namespace
 
+int ReadBack::blockSize(const QString& device)
+{
+    Descriptor fd(open(QFile::encodeName(device).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat info;
+    int logicalBlock = 0;
+    if (fd.get() >= 0 && fstat(fd.get(), &info) == 0 && S_ISBLK(info.st_mode) &&
+        ioctl(fd.get(), BLKSSZGET, &logicalBlock) == 0 && logicalBlock > 0)
+        return logicalBlock;
+    return 512;
+}
+
 QString ReadBack::differenceText(const QString& device, qint64 offset, int blockSize)
 {
     return QString("%1 differs from the image at byte %2 (block %3 of %4 bytes)")

@@ -25,6 +25,8 @@ public:
     static Result compare(const QString& image, const QString& device, qint64 length,
                           const std::function<void(double)>& progress);
 
+    // The logical block of a block device (512 for a file or when unknown).
+    static int blockSize(const QString& device);
     // "DEVICE differs from the image at byte N (block M of B bytes)".
     static QString differenceText(const QString& device, qint64 offset, int blockSize);
 };

@@ -291,6 +291,18 @@ Geben Sie das Administratorpasswort ein:</translation>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 wurde entfernt, bevor alles darauf geschrieben war.</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>Prüfen des USB-Sticks</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>Der USB-Stick wird zurückgelesen und mit dem Abbild verglichen...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>Der USB-Stick wurde beschrieben, aber nicht geprüft: Der Vergleich mit dem Abbild wurde angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -291,6 +291,18 @@ Enter the administrator password:</translation>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 was removed before everything was written to it.</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>Verifying the USB drive</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>Reading the USB drive back to compare it with the image...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>The USB drive was written, but it was not verified: the comparison with the image was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -291,6 +291,18 @@ Introduzca la contraseña de administrador:</translation>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 se retiró antes de que se escribiera todo en él.</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>Verificación de la unidad USB</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>Leyendo de nuevo la unidad USB para compararla con la imagen...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>La unidad USB se escribió, pero no se verificó: se detuvo la comparación con la imagen.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -291,6 +291,18 @@ Saisissez le mot de passe administrateur :</translation>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 a été retiré avant que tout y soit écrit.</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>Vérification de la clé USB</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>Relecture de la clé USB pour la comparer à l'image...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>La clé USB a été écrite, mais pas vérifiée : la comparaison avec l'image a été arrêtée.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -291,6 +291,18 @@ Inserisci la password di amministratore:</translation>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 è stato rimosso prima che vi fosse scritto tutto.</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>Verifica dell'unità USB</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>Rilettura dell'unità USB per confrontarla con l'immagine...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>L'unità USB è stata scritta, ma non verificata: il confronto con l'immagine è stato interrotto.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

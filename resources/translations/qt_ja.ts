@@ -291,6 +291,18 @@ Enter the administrator password:</source>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 は、すべての書き込みが終わる前に取り外されました。</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>USB ドライブの検証</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>USB ドライブを読み戻してイメージと比較しています...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>USB ドライブへの書き込みは完了しましたが、検証されていません。イメージとの比較が中止されました。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

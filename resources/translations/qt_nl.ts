@@ -291,6 +291,18 @@ Voer het beheerderswachtwoord in:</translation>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 is verwijderd voordat alles erop was geschreven.</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>USB-stick controleren</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>De USB-stick wordt teruggelezen en met het image vergeleken...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>De USB-stick is beschreven, maar niet gecontroleerd: de vergelijking met het image is gestopt.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -291,6 +291,18 @@ Wprowadź hasło administratora:</translation>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 został odłączony, zanim wszystko zostało na nim zapisane.</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>Weryfikacja dysku USB</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>Odczytywanie dysku USB w celu porównania z obrazem...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>Dysk USB został zapisany, ale nie zweryfikowany: porównanie z obrazem zostało zatrzymane.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

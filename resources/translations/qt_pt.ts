@@ -291,6 +291,18 @@ Introduza a senha de administrador:</translation>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 foi removido antes de tudo ter sido gravado nele.</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>Verificação da unidade USB</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>A ler de novo a unidade USB para a comparar com a imagem...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>A unidade USB foi escrita, mas não foi verificada: a comparação com a imagem foi interrompida.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -291,6 +291,18 @@ Enter the administrator password:</source>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 был извлечён до того, как на него было записано всё.</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>Проверка USB-накопителя</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>USB-накопитель считывается обратно и сравнивается с образом...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>USB-накопитель записан, но не проверен: сравнение с образом было остановлено.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

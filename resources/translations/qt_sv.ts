@@ -291,6 +291,18 @@ Ange administratörslösenordet:</translation>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 togs bort innan allt hade skrivits till den.</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>Kontroll av USB-enheten</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>USB-enheten läses tillbaka och jämförs med avbilden...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>USB-enheten skrevs, men kontrollerades inte: jämförelsen med avbilden stoppades.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -291,6 +291,18 @@ Enter the administrator password:</source>
         <source>%1 was removed before everything was written to it.</source>
         <translation>%1 在全部写入完成之前被移除。</translation>
     </message>
+    <message>
+        <source>Verifying the USB drive</source>
+        <translation>校验 USB 驱动器</translation>
+    </message>
+    <message>
+        <source>Reading the USB drive back to compare it with the image...</source>
+        <translation>正在回读 USB 驱动器并与映像比较...</translation>
+    </message>
+    <message>
+        <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>USB 驱动器已写入，但未经校验：与映像的比较已停止。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

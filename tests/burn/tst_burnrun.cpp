@@ -6,6 +6,7 @@
 #include "support/BurnImages.h"
 #include "support/BurnPageDriver.h"
 #include "support/OwnAppFolder.h"
+#include "widgets/CImageButton.h"
 #include "widgets/CMyComboBox.h"
 #include "widgets/CProgressDialog.h"
 
@@ -14,6 +15,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 using namespace TestSupport;
 
@@ -139,21 +141,30 @@ void TestBurnRun::diskImageWay_data()
 {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<bool>("pulled");
+    QTest::addColumn<QString>("readBack"); // "same", "differs", or "stop" (Stop pressed while read back)
     QTest::addColumn<QString>("message");
-    QTest::newRow("written") << 0 << false
+    QTest::newRow("written and read back") << 0 << false << "same"
                              << "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.";
-    QTest::newRow("write error") << 1 << false
+    QTest::newRow("write error") << 1 << false << "same"
                                  << "Writing the image to the USB drive:\n"
                                     "diskutil: Writing the image to disk2 failed: write error: Input/output error";
+    QTest::newRow("read back differs")
+        << 0 << false << "differs"
+        << "Verifying the USB drive:\ndiskutil: Verifying disk2 failed: /dev/disk2 differs from the image at byte "
+           "1049000 (block 2048 of 512 bytes)";
+    QTest::newRow("stopped while read back")
+        << 0 << false << "stop"
+        << "The USB drive was written, but it was not verified: the comparison with the image was stopped.";
     // The system still had writes to make when the stick went.
     QTest::newRow("pulled out while written")
-        << 0 << true << "Checking the USB drive:\n/dev/disk2 was removed before everything was written to it.";
+        << 0 << true << "same" << "Checking the USB drive:\n/dev/disk2 was removed before everything was written to it.";
 }
 
 void TestBurnRun::diskImageWay()
 {
     QFETCH(int, exitCode);
     QFETCH(bool, pulled);
+    QFETCH(QString, readBack);
     QFETCH(QString, message);
     BurnPageDriver driver;
     driver.diskutil.on("info /dev/disk2", {"   Device / Media Name:      SanDisk Cruzer Blade\n" +
@@ -164,17 +175,26 @@ void TestBurnRun::diskImageWay()
     else
         output += "DRStatusPercentCompleteKey: 1\nFinished writing\n";
     driver.diskutil.on("writeImage *", {output, exitCode, 400});
+    QByteArray verified = "Verifying\nDRStatusPercentCompleteKey: 0.25\nDRStatusPercentCompleteKey: 0.5\n";
+    if (readBack == "differs")
+        verified += message.section('\n', 1).toUtf8() + "\n";
+    else
+        verified += "DRStatusPercentCompleteKey: 1\ndisk2 holds ipxe.iso\n";
+    driver.diskutil.on("verifyImage *", {verified, readBack == "differs" ? 1 : 0, readBack == "stop" ? 20000 : 400});
     CBurnDialog* page = driver.openPage();
     page->form().rusb->setChecked(true);
     page->form().isofile->setText(BurnImages::kIpxeIso);
     QCOMPARE(page->form().writelist->currentIndex(), 1);
     QVERIFY(!page->form().ptlist->isEnabled() && !page->form().sysfilelist->isEnabled());
     QStringList details;
+    auto* stop = page->progressDialog()->findChild<CImageButton*>("btncancel");
     connect(page->progressDialog()->findChild<QProgressBar*>("progressBar"), &QProgressBar::valueChanged,
             [&](int) {
-                details << page->progressDialog()->text();
+                details << page->progressDialog()->text() + (stop->isEnabled() ? " [Stop]" : "");
                 if (pulled)
                     driver.diskutil.on("info /dev/disk2", {"Could not find disk: /dev/disk2\n", 1});
+                if (readBack == "stop" && details.last().startsWith("Reading the USB drive back"))
+                    QTimer::singleShot(300, stop, [stop] { QTest::mouseClick(stop, Qt::LeftButton); });
             });
     const QStringList texts = driver.burnUsb(page, BurnImages::kIpxeIso, BurnPageDriver::confirmAndClose());
     QCOMPARE(texts.size(), 2);
@@ -182,10 +202,20 @@ void TestBurnRun::diskImageWay()
                  texts.first().endsWith("The USB drive will start on BIOS and UEFI computers."),
              qPrintable(texts.first()));
     QVERIFY2(texts.last().contains(message), qPrintable(texts.last()));
+    QCOMPARE(texts.last().startsWith("Burn Failed!"), exitCode != 0 || readBack == "differs" || pulled);
     QVERIFY(journalHas("diskutil writeImage /dev/disk2 " + QString(BurnImages::kIpxeIso)));
+    QCOMPARE(journalHas("diskutil verifyImage /dev/disk2 " + QString(BurnImages::kIpxeIso)), exitCode == 0);
     QVERIFY(!journalHas("diskutil partitionDisk") && !journalHas("sudo"));
-    const QRegularExpression rate("^Writing the image to the USB drive...\n.+/s, \\d+:\\d\\d left$");
-    QVERIFY2(!details.filter(rate).isEmpty(), qPrintable(details.join(" | ")));
+    // Writing shows its rate without Stop; the read-back its own text, with Stop.
+    const QRegularExpression writing("^Writing the image to the USB drive...\n.+/s, \\d+:\\d\\d left$");
+    QVERIFY2(!details.filter(writing).isEmpty(), qPrintable(details.join(" | ")));
+    if (exitCode == 0) {
+        const QRegularExpression reading(readBack == "stop"
+                                             ? "^Reading the USB drive back to compare it with the image... \\[Stop\\]$"
+                                             : "^Reading the USB drive back to compare it with the image...\n.+/s, "
+                                               "\\d+:\\d\\d left \\[Stop\\]$");
+        QVERIFY2(!details.filter(reading).isEmpty(), qPrintable(details.join(" | ")));
+    }
 }
 
 void TestBurnRun::usbBurnRunsEveryStepInOrder()

@@ -288,6 +288,18 @@ void TestDiskToolsDevices::writeImageOverTheStick()
     QCOMPARE(stick.head(content.size()), content);
     if (imageBytes >= 0)
         QVERIFY(!QFileInfo::exists("/sys/class/block/" + QFileInfo(stick.partition(1)).fileName()));
+    // Read back: the same; then one byte changed behind the kernel (in the
+    // loop device's backing file) is found and named.
+    const Outcome same = tool("diskutil", {"verifyImage", stick.device(), image}, usb);
+    QVERIFY2(same.status == 0 && same.out.contains("DRStatusPercentCompleteKey: 1\n"), qPrintable(same.out + same.err));
+    const qint64 changedAt = content.size() - 3;
+    QFile backing(stick.imagePath());
+    QVERIFY(backing.open(QIODevice::ReadWrite) && backing.seek(changedAt));
+    QVERIFY(backing.putChar(char(~content[int(changedAt)])));
+    backing.close();
+    const Outcome changed = tool("diskutil", {"verifyImage", stick.device(), image}, usb);
+    QVERIFY2(changed.status != 0 && changed.err.contains(QString("differs from the image at byte %1").arg(changedAt)),
+             qPrintable(changed.err));
 }
 
 void TestDiskToolsDevices::bootStepNamesTheFailingStep_data()
@@ -351,15 +363,17 @@ void TestDiskToolsDevices::refusesToPartition()
         marked ? stick.usbEnvironment() : QProcessEnvironment::systemEnvironment();
     const QByteArray before = stick.head();
     const QString image = writeFile(freshDir("refused") + "/small.iso", QByteArray(4096, 'i'));
-    for (const QString& verb : {QString("partitionDisk"), QString("unmountDisk"), QString("writeImage")}) {
+    for (const QString& verb :
+         {QString("partitionDisk"), QString("unmountDisk"), QString("writeImage"), QString("verifyImage")}) {
         QStringList arguments{verb, target};
         if (verb == "partitionDisk")
             arguments << "1" << "MBR" << "FAT32" << "NONAME" << "R";
-        if (verb == "writeImage")
+        if (verb.endsWith("Image"))
             arguments << image;
         const Outcome refused = tool("diskutil", arguments, environment);
         QVERIFY(refused.status != 0);
-        QVERIFY2(refused.err.startsWith("diskutil: will not ") && refused.err.contains(reason), qPrintable(refused.err));
+        const QString refusal = verb == "verifyImage" ? "diskutil: cannot verify: " : "diskutil: will not ";
+        QVERIFY2(refused.err.startsWith(refusal) && refused.err.contains(reason), qPrintable(refused.err));
         QVERIFY(refused.out.isEmpty());
     }
     QVERIFY(stick.head() == before);

@@ -282,8 +282,11 @@ void TestHostileNames::listingKeepsOrMarksOddNames()
 void TestHostileNames::twentyThousandTickedFiles()
 {
     const QString source = TestSupport::freshDir("twenty-source");
+    // The number comes first: names that share their first eight letters
+    // make genisoimage resolve their short ISO 9660 forms one against all
+    // others (half a minute of its own work, minutes on a loaded machine).
     for (int i = 0; i < 20000; ++i)
-        TestSupport::writeFile(QString("%1/many/entry with a long name number %2.txt").arg(source).arg(i, 5, 10, QChar('0')),
+        TestSupport::writeFile(QString("%1/many/%2 entry with a long name.txt").arg(source).arg(i, 5, 10, QChar('0')),
                                QByteArray::number(i));
     const QString iso = TestSupport::freshDir("twenty") + "/many.iso";
     int exitCode = -1;
@@ -299,7 +302,7 @@ void TestHostileNames::twentyThousandTickedFiles()
     QVERIFY(extractTo(dest, &succeeded, &message));
     QVERIFY2(succeeded, qPrintable(message));
     QCOMPARE(QDir(dest).entryList(QDir::Files).size(), 20000);
-    QCOMPARE(TestSupport::readFile(dest + "/entry with a long name number 19999.txt"), QByteArray("19999"));
+    QCOMPARE(TestSupport::readFile(dest + "/19999 entry with a long name.txt"), QByteArray("19999"));
 }
 
 QUILLMERE_TEST_MAIN(TestHostileNames)

@@ -2,12 +2,14 @@
 
 #include "burn/ToolStep.h"
 #include "services/ArchiveTool.h"
+#include "services/ContentVerifier.h"
 #include "services/CRunCommandThread.h"
 #include "services/DiskInfoParser.h"
 #include "services/DiskTools.h"
 #include "services/Util.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 namespace {
 
@@ -95,6 +97,28 @@ void BurnJob::stop()
     m_StopAsked = true;
     if (m_Runner)
         m_Runner->terminate();
+    if (m_Verifier)
+        m_Verifier->stop();
+}
+
+ContentReport BurnJob::checkContent(const ContentComparison::Setup& setup, const ContentProgress& onProgress)
+{
+    ContentVerifier verifier;
+    ContentReport report;
+    QEventLoop loop;
+    connect(&verifier, &ContentVerifier::progress, this, onProgress);
+    connect(&verifier, &ContentVerifier::finished, &loop, [&](const ContentReport& found) {
+        report = found;
+        loop.quit();
+    });
+    if (!verifier.start(setup))
+        return report;
+    m_Verifier = &verifier;
+    if (m_StopAsked)
+        verifier.stop();
+    loop.exec();
+    m_Verifier = nullptr;
+    return report;
 }
 
 bool BurnJob::failAsNotVerified()

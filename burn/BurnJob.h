@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/ContentComparison.h"
 #include "services/RunResult.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <functional>
 
 class CRunCommandThread;
+class ContentVerifier;
 
 // One way of writing an image to a USB drive, as a list of named steps that
 // run in order on the caller's thread (each tool step keeps the interface
@@ -77,6 +79,10 @@ protected:
     // onLine each output line as it comes.
     RunResult runTool(const QString& program, const QStringList& args, QString* message,
                       const LineHandler& onLine = LineHandler());
+    using ContentProgress = std::function<void(qint64 done, qint64 total, const QString& path)>;
+    // Compares copied files with their image in a thread of its own while
+    // the interface stays live (see ContentComparison); stop() ends it.
+    ContentReport checkContent(const ContentComparison::Setup& setup, const ContentProgress& onProgress);
     // Ends the running step as failed with the tool's line; returns false.
     bool fail(const QString& toolLine);
     // Whether stop() was asked during the running verification step.
@@ -86,6 +92,7 @@ protected:
 
 private:
     CRunCommandThread* m_Runner = nullptr;
+    ContentVerifier* m_Verifier = nullptr;
     struct Step
     {
         QString name;

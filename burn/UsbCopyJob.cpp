@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -54,6 +55,9 @@ UsbCopyJob::UsbCopyJob(const UsbBurnPlan& plan, QObject* parent) : BurnJob(paren
         addStep(QCoreApplication::translate("CBurnDialog", "Splitting install.wim"),
                 QCoreApplication::translate("CBurnDialog", "Process the wim file larger than 4 GB..."),
                 [this] { return splitWim(); });
+    addVerificationStep(QCoreApplication::translate("CBurnDialog", "Verifying the USB drive"),
+                        QCoreApplication::translate("CBurnDialog", "Comparing the files on the USB drive with the image..."),
+                        [this] { return verifyCopy(); });
 }
 
 bool UsbCopyJob::partition()
@@ -93,6 +97,10 @@ bool UsbCopyJob::makeBootable()
     QFile::remove(BootStep::logPath());
     if (!runTool("/bin/bash", args, nullptr).succeeded())
         return fail(BootStep::lastLogLine());
+    // syslinux's folder and loader are its own; the loader is patched as
+    // it is installed, so only its being there is checked.
+    m_OwnFolders << "syslinux";
+    m_OwnFiles << ContentComparison::OwnFile{"syslinux/ldlinux.sys", QByteArray(), QString(), true};
     if (Util::GetMountPoint(m_Plan.drive + "s1") != m_MountPoint || !QFileInfo(m_MountPoint).isDir())
         return fail(
             QCoreApplication::translate("CBurnDialog", "The volume was not mounted again at %1.").arg(m_MountPoint));
@@ -108,6 +116,7 @@ bool UsbCopyJob::writeBootConfig()
         SyslinuxConfig::forImage(m_Plan.image->hasBootManager(), m_Plan.image->isolinuxConfig());
     if (!Util::WriteMulLinesToFile(lines, path))
         return fail(path);
+    m_OwnFiles << ContentComparison::OwnFile{"syslinux.cfg", (lines.join('\n') + '\n').toUtf8(), QString(), false};
     syncDisks();
     return true;
 }
@@ -181,6 +190,11 @@ bool UsbCopyJob::addUefiLoader()
         const QString copy = target + "/" + QDir(source).relativeFilePath(file);
         if (!QDir().mkpath(QFileInfo(copy).path()) || !Util::FileCopy(file, copy))
             return fail(copy);
+        QFile loader(file);
+        if (!loader.open(QIODevice::ReadOnly))
+            return fail(file);
+        m_OwnFiles << ContentComparison::OwnFile{"EFI/BOOT/" + QDir(source).relativeFilePath(file), loader.readAll(),
+                                                 QString(), false};
     }
     syncDisks();
     return true;
@@ -195,7 +209,47 @@ bool UsbCopyJob::splitWim()
         runTool(WimTool::program(), WimTool::splitArgs(m_Plan.image->wimPath(), firstPart), &message);
     if (!result.succeeded() || !QFileInfo(firstPart).isFile())
         return fail(message);
+    const QStringList parts = QDir(m_MountPoint + "/sources").entryList({"install*.swm"}, QDir::Files);
+    for (const QString& part : parts)
+        m_OwnFiles << ContentComparison::OwnFile{"sources/" + part, QByteArray(), QString(), true};
     syncDisks();
+    return true;
+}
+
+// Every file of the image read from the image (7-Zip's stream, not a
+// second unpacking) and compared with the volume; what the copy leaves out
+// on purpose, and the files the burn wrote itself, as they must be.
+bool UsbCopyJob::verifyCopy()
+{
+    ContentComparison::Setup setup;
+    setup.image = m_Plan.iso;
+    setup.folder = m_MountPoint;
+    const bool bigWim = m_Plan.image->bigWim();
+    const bool bootRecord = m_Plan.layout.hasBootRecord();
+    setup.leftOut = [bigWim, bootRecord](const QString& path) {
+        return ArchiveTool::leftOutOfDriveCopy(path, bigWim, bootRecord);
+    };
+    setup.ownFiles = m_OwnFiles;
+    setup.ownFolders = m_OwnFolders;
+    // Some FAT drivers (FUSE's) list the volume's label as an entry of its
+    // root; it is the volume's own, not a stray file.
+    if (!m_Plan.volume.isEmpty())
+        setup.ownFolders << m_Plan.volume;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    emit progress(0, QString());
+    const ContentReport report =
+        checkContent(setup, [this, &elapsed](qint64 done, qint64 total, const QString& path) {
+            if (total <= 0)
+                return;
+            const double fraction = double(done) / double(total);
+            const QString rate = TransferRate::detail(total, fraction, elapsed.elapsed());
+            emit progress(int(fraction * 100), rate.isEmpty() ? path : path + "  " + rate);
+        });
+    if (verificationStopped())
+        return failAsNotVerified();
+    if (!report.good())
+        return fail(report.describe(2));
     return true;
 }
 

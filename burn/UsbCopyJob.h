@@ -11,7 +11,8 @@
 // through it, its configuration, the image's content copied with 7-Zip,
 // the loader of the image's UEFI boot image added where the image has no
 // loader of its own in "/EFI/BOOT", and a Windows installation archive too
-// large for FAT32 split.
+// large for FAT32 split; then every file compared with the image, and the
+// files the burn wrote itself checked (Stop may end that comparison).
 class UsbCopyJob : public BurnJob
 {
     Q_OBJECT
@@ -42,10 +43,14 @@ private:
     bool copyContent();
     bool addUefiLoader();
     bool splitWim();
+    bool verifyCopy();
     void readCopyLine(const QString& line);
 
     UsbBurnPlan m_Plan;
     QString m_MountPoint;
     QStringList m_CopyErrors;
     TransferRate m_Rate;
+    // What the burn put on the volume itself, for the comparison.
+    QVector<ContentComparison::OwnFile> m_OwnFiles;
+    QStringList m_OwnFolders;
 };

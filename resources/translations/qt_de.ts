@@ -303,6 +303,10 @@ Geben Sie das Administratorpasswort ein:</translation>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>Der USB-Stick wurde beschrieben, aber nicht geprüft: Der Vergleich mit dem Abbild wurde angehalten.</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>Die Dateien auf dem USB-Stick werden mit dem Abbild verglichen...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1165,6 +1169,52 @@ Geben Sie das Administratorpasswort ein:</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> und %n weiterer</numerusform>
+            <numerusform> und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>Die Prüfung wurde vor ihrem Ende angehalten.</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>Die Prüfung konnte nicht durchgeführt werden: %1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>Die Prüfung wurde nicht beendet.</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>Fehlt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1 (ab Byte %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>Anders als im Abbild: %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>Nicht lesbar oder keine Datei: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>Nicht im Abbild: %1.</translation>
     </message>
 </context>
 </TS>

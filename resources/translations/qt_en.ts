@@ -303,6 +303,10 @@ Enter the administrator password:</translation>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>The USB drive was written, but it was not verified: the comparison with the image was stopped.</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>Comparing the files on the USB drive with the image...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1165,6 +1169,52 @@ Enter the administrator password:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> and %n more</numerusform>
+            <numerusform> and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>The check was stopped before it ended.</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>The check could not be carried out: %1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>The check did not end.</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>Missing: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1 (from byte %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>Different from the image: %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>Unreadable or not a file: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>Not in the image: %1.</translation>
     </message>
 </context>
 </TS>

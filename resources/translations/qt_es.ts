@@ -303,6 +303,10 @@ Introduzca la contraseña de administrador:</translation>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>La unidad USB se escribió, pero no se verificó: se detuvo la comparación con la imagen.</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>Comparando los archivos de la unidad USB con la imagen...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1165,6 +1169,52 @@ Introduzca la contraseña de administrador:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> y %n más</numerusform>
+            <numerusform> y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>La comprobación se detuvo antes de terminar.</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>No se pudo realizar la comprobación: %1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>La comprobación no terminó.</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>Falta: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1 (desde el byte %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>Distinto de la imagen: %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>Ilegible o no es un archivo: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>No está en la imagen: %1.</translation>
     </message>
 </context>
 </TS>

@@ -303,6 +303,10 @@ Saisissez le mot de passe administrateur :</translation>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>La clé USB a été écrite, mais pas vérifiée : la comparaison avec l'image a été arrêtée.</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>Comparaison des fichiers de la clé USB avec l'image...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1165,6 +1169,52 @@ Saisissez le mot de passe administrateur :</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> et %n autre</numerusform>
+            <numerusform> et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>La vérification a été arrêtée avant la fin.</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>La vérification n’a pas pu être effectuée : %1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>La vérification ne s’est pas terminée.</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>Manquant : %1.</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1 (à partir de l’octet %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>Différent de l’image : %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>Illisible ou pas un fichier : %1.</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>Absent de l’image : %1.</translation>
     </message>
 </context>
 </TS>

@@ -303,6 +303,10 @@ Inserisci la password di amministratore:</translation>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>L'unità USB è stata scritta, ma non verificata: il confronto con l'immagine è stato interrotto.</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>Confronto dei file dell'unità USB con l'immagine...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1165,6 +1169,52 @@ Inserisci la password di amministratore:</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> e %n altro</numerusform>
+            <numerusform> e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>La verifica è stata interrotta prima della fine.</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>Impossibile eseguire la verifica: %1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>La verifica non è terminata.</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>Mancante: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1 (dal byte %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>Diverso dall’immagine: %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>Illeggibile o non è un file: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>Non presente nell’immagine: %1.</translation>
     </message>
 </context>
 </TS>

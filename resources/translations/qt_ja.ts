@@ -303,6 +303,10 @@ Enter the administrator password:</source>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>USB ドライブへの書き込みは完了しましたが、検証されていません。イメージとの比較が中止されました。</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>USB ドライブ上のファイルをイメージと比較しています...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1163,6 +1167,51 @@ Enter the administrator password:</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>確認は終了前に停止されました。</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>確認を実行できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>確認が終了しませんでした。</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>欠けているもの：%1。</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1（%2 バイト目から）</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>イメージと異なるもの：%1。</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>読み取れないかファイルではないもの：%1。</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>イメージにないもの：%1。</translation>
     </message>
 </context>
 </TS>

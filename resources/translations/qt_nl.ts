@@ -303,6 +303,10 @@ Voer het beheerderswachtwoord in:</translation>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>De USB-stick is beschreven, maar niet gecontroleerd: de vergelijking met het image is gestopt.</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>De bestanden op de USB-stick worden met het image vergeleken...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1165,6 +1169,52 @@ Voer het beheerderswachtwoord in:</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> en %n andere</numerusform>
+            <numerusform> en %n andere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>De controle is gestopt voordat ze klaar was.</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>De controle kon niet worden uitgevoerd: %1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>De controle is niet afgerond.</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>Ontbreekt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1 (vanaf byte %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>Anders dan in het image: %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>Onleesbaar of geen bestand: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>Niet in het image: %1.</translation>
     </message>
 </context>
 </TS>

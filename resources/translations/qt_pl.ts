@@ -303,6 +303,10 @@ Wprowadź hasło administratora:</translation>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>Dysk USB został zapisany, ale nie zweryfikowany: porównanie z obrazem zostało zatrzymane.</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>Porównywanie plików na dysku USB z obrazem...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1167,6 +1171,53 @@ Wprowadź hasło administratora:</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> i %n inny</numerusform>
+            <numerusform> i %n inne</numerusform>
+            <numerusform> i %n innych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>Sprawdzanie zatrzymano przed zakończeniem.</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>Nie udało się przeprowadzić sprawdzania: %1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>Sprawdzanie nie zostało zakończone.</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>Brak: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1 (od bajtu %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>Inne niż w obrazie: %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>Nieczytelne lub nie jest plikiem: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>Brak w obrazie: %1.</translation>
     </message>
 </context>
 </TS>

@@ -303,6 +303,10 @@ Introduza a senha de administrador:</translation>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>A unidade USB foi escrita, mas não foi verificada: a comparação com a imagem foi interrompida.</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>A comparar os ficheiros da unidade USB com a imagem...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1165,6 +1169,52 @@ Introduza a senha de administrador:</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> e mais %n</numerusform>
+            <numerusform> e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>A verificação foi interrompida antes de terminar.</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>Não foi possível realizar a verificação: %1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>A verificação não terminou.</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>Ausente: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1 (a partir do byte %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>Diferente da imagem: %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>Ilegível ou não é um arquivo: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>Não está na imagem: %1.</translation>
     </message>
 </context>
 </TS>

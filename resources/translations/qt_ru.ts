@@ -303,6 +303,10 @@ Enter the administrator password:</source>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>USB-накопитель записан, но не проверен: сравнение с образом было остановлено.</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>Файлы на USB-накопителе сравниваются с образом...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1167,6 +1171,53 @@ Enter the administrator password:</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
+            <numerusform> и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>Проверка остановлена до завершения.</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>Не удалось выполнить проверку: %1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>Проверка не завершилась.</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>Отсутствует: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1 (с байта %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>Отличается от образа: %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>Не читается или не является файлом: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>Нет в образе: %1.</translation>
     </message>
 </context>
 </TS>

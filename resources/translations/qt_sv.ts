@@ -303,6 +303,10 @@ Ange administratörslösenordet:</translation>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>USB-enheten skrevs, men kontrollerades inte: jämförelsen med avbilden stoppades.</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>Filerna på USB-enheten jämförs med avbilden...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1165,6 +1169,52 @@ Ange administratörslösenordet:</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> och %n till</numerusform>
+            <numerusform> och %n till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>Kontrollen stoppades innan den var klar.</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>Kontrollen kunde inte utföras: %1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>Kontrollen blev inte klar.</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>Saknas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1 (från byte %2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>Skiljer sig från avbilden: %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>Oläsbar eller inte en fil: %1.</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>Finns inte i avbilden: %1.</translation>
     </message>
 </context>
 </TS>

@@ -303,6 +303,10 @@ Enter the administrator password:</source>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>USB 驱动器已写入，但未经校验：与映像的比较已停止。</translation>
     </message>
+    <message>
+        <source>Comparing the files on the USB drive with the image...</source>
+        <translation>正在将 USB 驱动器上的文件与映像比较...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1163,6 +1167,51 @@ Enter the administrator password:</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ContentReport</name>
+    <message numerus="yes">
+        <source> and %n more</source>
+        <translation>
+            <numerusform> 等另外 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The check was stopped before it ended.</source>
+        <translation>检查在完成前被停止。</translation>
+    </message>
+    <message>
+        <source>The check could not be carried out: %1</source>
+        <translation>无法进行检查：%1</translation>
+    </message>
+    <message>
+        <source>The check did not end.</source>
+        <translation>检查未完成。</translation>
+    </message>
+    <message>
+        <source>Missing: %1.</source>
+        <translation>缺少：%1。</translation>
+    </message>
+    <message>
+        <source>%1 (from byte %2)</source>
+        <translation>%1（从第 %2 字节起）</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Different from the image: %1.</source>
+        <translation>与映像不同：%1。</translation>
+    </message>
+    <message>
+        <source>Unreadable or not a file: %1.</source>
+        <translation>无法读取或不是文件：%1。</translation>
+    </message>
+    <message>
+        <source>Not in the image: %1.</source>
+        <translation>映像中没有：%1。</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTimer>
 
 using namespace TestSupport;
@@ -53,6 +54,8 @@ private slots:
     void failedStepIsReportedAsAFailure_data();
     void failedStepIsReportedAsAFailure();
     void largeWimIsSplit();
+    void copyIsComparedWithTheImage_data();
+    void copyIsComparedWithTheImage();
     void burnCannotBeClosed();
     void copyProgress_data();
     void copyProgress();
@@ -75,7 +78,7 @@ void TestBurnRun::initTestCase()
     QVERIFY(!m_Iso.isEmpty());
     const QString wimlib = Util::GetCurrentExePath() + "/wimlib-imagex/wimlib-imagex";
     QFile::remove(wimlib);
-    writeFile(wimlib, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + wimRecord().toUtf8() + "'\n: > \"$3\"\n");
+    writeFile(wimlib, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + wimRecord().toUtf8() + "'\necho part > \"$3\"\n");
     QFile::setPermissions(wimlib, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
@@ -333,6 +336,59 @@ void TestBurnRun::failedStepIsReportedAsAFailure()
     QVERIFY(!journalHas(notReached) || failing == "sudo");
     if (failing == "sudo")
         QCOMPARE(BurnPageDriver::journal().last().left(4), QString("sudo"));
+}
+
+// Between the copy and its check the volume is changed behind the burn
+// (the test's hand on the stick): the check names what it found.
+void TestBurnRun::copyIsComparedWithTheImage_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unchanged") << "" << "Burning Successfully...";
+    QTest::newRow("a byte changed") << "change" << "Different from the image: /sources/boot.wim (from byte 299999).";
+    QTest::newRow("a file removed") << "remove" << "Missing: /read me.txt.";
+    QTest::newRow("the written configuration changed") << "config" << "Different from the image: /syslinux.cfg";
+    QTest::newRow("stopped") << "stop"
+                             << "The USB drive was written, but it was not verified: the comparison with the image "
+                                "was stopped.";
+}
+
+void TestBurnRun::copyIsComparedWithTheImage()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    BurnPageDriver driver;
+    const QString volume = driver.volume();
+    // 7-Zip's listing of the image starts the check: a stand-in in this
+    // program's own folder makes the change first, once the copy is there.
+    const QString sevenZip = Util::GetCurrentExePath() + "/7z/7z";
+    const QString real = QFileInfo(sevenZip).canonicalFilePath();
+    const QString act = freshDir("change") + "/act.sh";
+    const QMap<QString, QString> commands{
+        {"change", "printf x | dd of='" + volume + "/sources/boot.wim' bs=1 seek=299999 conv=notrunc 2>/dev/null"},
+        {"remove", "rm '" + volume + "/read me.txt'"},
+        {"config", "echo 'default other' > '" + volume + "/syslinux.cfg'"},
+        {"stop", "sleep 3"}};
+    writeFile(act, commands.value(change).toUtf8());
+    QVERIFY(QFile::remove(sevenZip));
+    writeFile(sevenZip, ("#!/bin/sh\nif [ \"$1\" = l ] && [ -f '" + volume + "/sources/boot.wim' ] && [ -f '" + act +
+                         "' ]; then sh '" + act + "'; rm -f '" + act + "'; fi\nexec '" + real + "' \"$@\"\n")
+                            .toUtf8());
+    QFile::setPermissions(sevenZip, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto restore = qScopeGuard([&] { QFile::remove(sevenZip), QFile::link(real, sevenZip); });
+    CBurnDialog* page = driver.openPage();
+    CProgressDialog* progress = page->progressDialog();
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, page, [&] {
+        if (change == "stop" && progress->text().startsWith("Comparing the files on the USB drive")) {
+            poll.stop();
+            QTest::mouseClick(progress->findChild<CImageButton*>("btncancel"), Qt::LeftButton);
+        }
+    });
+    poll.start(50);
+    const QStringList texts = driver.burnUsb(page, m_Iso, BurnPageDriver::confirmAndClose());
+    QVERIFY2(texts.last().contains(message), qPrintable(texts.last()));
+    QCOMPARE(texts.last().startsWith("Burn Failed!"), !message.startsWith("Burning") && change != "stop");
 }
 
 // The image's archive is 4 GiB (a sparse file in the folder the image is

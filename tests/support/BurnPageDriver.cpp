@@ -46,7 +46,10 @@ QByteArray BurnPageDriver::stickInfo(const QString& device, qint64 size, bool re
 void BurnPageDriver::setStick(qint64 size, const QString& mountPoint)
 {
     m_Volume = mountPoint.isEmpty() ? freshDir("Volumes") + "/NONAME" : mountPoint;
-    QDir().mkpath(m_Volume);
+    // What the boot step (sudo, a fake here) leaves on a volume it makes
+    // bootable: syslinux's loader.
+    QDir().mkpath(m_Volume + "/syslinux");
+    writeFile(m_Volume + "/syslinux/ldlinux.sys", "patched loader");
     diskutil.on("info /dev/disk2", {stickInfo("/dev/disk2", size)});
     diskutil.on("info /dev/disk2s1", {stickInfo("/dev/disk2s1", size, true, m_Volume)});
     diskutil.on("partitionDisk *", {"Started partitioning on disk2\nFinished partitioning on disk2\n"});

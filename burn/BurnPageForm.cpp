@@ -72,6 +72,10 @@ void BurnPageForm::setupImage(QWidget* page)
     isofile->setReadOnly(true);
     isofile->setFont(QFont("Microsoft YaHei"));
     browser = FormParts::button(page, "browser", 546, 26);
+    // Between the path and the line that ends the image's band.
+    checksum = makeLabel(page, "checksum", 219, 50, 12);
+    checksum->setFixedSize(620, 14);
+    checksum->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void BurnPageForm::setupTargets(QWidget* page)

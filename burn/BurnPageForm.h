@@ -20,6 +20,8 @@ struct BurnPageForm
     QLabel* isopath = nullptr;
     QLineEdit* isofile = nullptr;
     CImageButton* browser = nullptr;
+    // The image's SHA-256 and how it compares with a checksum file beside it.
+    QLabel* checksum = nullptr;
     QRadioButton* rdvd = nullptr;
     QLabel* bootDVD = nullptr;
     QLabel* selectDVD = nullptr;

@@ -50,6 +50,8 @@ void CBurnDialog::connectForm()
     connect(m_Form.browser, qOverload<>(&CImageButton::clicked), this, &CBurnDialog::onBrowser);
     connect(m_Form.back, qOverload<>(&CImageButton::clicked), this, &CBurnDialog::onBack);
     connect(m_Form.burn, qOverload<>(&CImageButton::clicked), this, &CBurnDialog::onBurn);
+    connect(&m_Checksum, &ChecksumCheck::changed, this, &CBurnDialog::showChecksum);
+    connect(m_Form.isofile, &QLineEdit::textChanged, this, &CBurnDialog::startChecksum);
     connect(m_Form.ptlist, qOverload<int>(&QComboBox::currentIndexChanged), this, &CBurnDialog::OnMBRSelect);
     connect(m_Form.writelist, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CBurnDialog::OnWriteWaySelect);
@@ -90,6 +92,7 @@ void CBurnDialog::retranslateForm()
     m_Form.writelist->setItemText(1, tr("Write as a disk image"));
     updateWriteNote();
     setWindowTitle(tr("Dialog"));
+    showChecksum();
 }
 
 void CBurnDialog::changeEvent(QEvent* qe)

@@ -2,6 +2,7 @@
 
 #include "burn/BurnPageForm.h"
 #include "burn/TransferRate.h"
+#include "burn/ChecksumCheck.h"
 #include "services/DriveListParser.h"
 #include "widgets/ImageDialog.h"
 
@@ -42,6 +43,7 @@ public:
     // Makes the file the image to burn (a dropped image); false while a
     // burn runs or when it is no file.
     bool SetImagePath(const QString& path);
+    const ChecksumCheck& checksum() const { return m_Checksum; }
 
 public slots:
     void onBrowser();
@@ -78,6 +80,11 @@ protected:
 
 private:
     void connectForm();
+    // The image's checksum: computed once it is chosen, asked about before
+    // anything is written (CBurnDialogChecksum.cpp).
+    void startChecksum(const QString& path);
+    void showChecksum();
+    bool checksumAllowsBurn(const QString& iso);
     void retranslateForm();
     void rebuildUsbList();
     void rebuildOpticalList();
@@ -100,6 +107,7 @@ private:
     void endBurn(bool succeeded, const QString& success);
 
     BurnPageForm m_Form;
+    ChecksumCheck m_Checksum;
     CProgressDialog* m_ProgressDialog = nullptr;
     LabelPreview* m_LabelPreview = nullptr;
     CRunCommandThread* m_BurnThread = nullptr;

@@ -32,6 +32,8 @@ void CBurnDialog::onBurn()
     }
     if (!checkIsDiscImage(iso))
         return;
+    if (!checksumAllowsBurn(iso))
+        return;
     m_Burning = true;
     MountedImage image;
     image.inspect(iso);

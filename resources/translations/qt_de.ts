@@ -307,6 +307,16 @@ Geben Sie das Administratorpasswort ein:</translation>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>Die Dateien auf dem USB-Stick werden mit dem Abbild verglichen...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>Möchten Sie es trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>SHA-256 des Abbilds wird berechnet,
+um es mit %1 zu vergleichen...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1215,6 +1225,45 @@ Geben Sie das Administratorpasswort ein:</translation>
     <message>
         <source>Not in the image: %1.</source>
         <translation>Nicht im Abbild: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>SHA-256 des Abbilds wird berechnet... %1 %</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>Die SHA-256-Prüfsumme des Abbilds konnte nicht berechnet werden (%1).</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 geprüft: stimmt mit %1 überein.</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>SHA-256 stimmt nicht mit %1 überein!</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>Die SHA-256-Prüfsumme von %1 konnte nicht berechnet werden (%2), daher wurde sie nicht mit %3 verglichen.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>Die SHA-256-Prüfsumme von %1 stimmt nicht mit der in %2 überein: Das Abbild ist beschädigt oder nicht das veröffentlichte.</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>%1 liegt neben dem Abbild, führt %2 aber nicht auf; das Abbild konnte daher nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1... ist nicht in %2 aufgeführt</translation>
     </message>
 </context>
 </TS>

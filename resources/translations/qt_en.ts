@@ -307,6 +307,16 @@ Enter the administrator password:</translation>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>Comparing the files on the USB drive with the image...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>Do you want to write it all the same?</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>Computing the image&apos;s SHA-256
+to compare it with %1...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1215,6 +1225,45 @@ Enter the administrator password:</translation>
     <message>
         <source>Not in the image: %1.</source>
         <translation>Not in the image: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>Computing the image&apos;s SHA-256... %1%</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>The image&apos;s SHA-256 could not be computed (%1).</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 verified: it matches %1.</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>SHA-256 does not match %1!</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>%1 lies beside the image but does not list %2, so the image could not be checked.</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1... is not listed in %2</translation>
     </message>
 </context>
 </TS>

@@ -307,6 +307,16 @@ Introduzca la contraseña de administrador:</translation>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>Comparando los archivos de la unidad USB con la imagen...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>¿Desea escribirla de todos modos?</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>Calculando el SHA-256 de la imagen
+para compararlo con %1...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1215,6 +1225,45 @@ Introduzca la contraseña de administrador:</translation>
     <message>
         <source>Not in the image: %1.</source>
         <translation>No está en la imagen: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>Calculando el SHA-256 de la imagen... %1 %</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>No se pudo calcular el SHA-256 de la imagen (%1).</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 verificado: coincide con %1.</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>¡El SHA-256 no coincide con %1!</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>No se pudo calcular el SHA-256 de %1 (%2), así que no se comparó con %3.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>El SHA-256 de %1 no coincide con el de %2: la imagen está dañada o no es la que se publicó.</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>%1 está junto a la imagen pero no incluye %2, así que no se pudo comprobar la imagen.</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1... no figura en %2</translation>
     </message>
 </context>
 </TS>

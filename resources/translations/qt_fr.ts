@@ -307,6 +307,16 @@ Saisissez le mot de passe administrateur :</translation>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>Comparaison des fichiers de la clé USB avec l'image...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>Voulez-vous l’écrire quand même ?</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>Calcul du SHA-256 de l’image
+pour le comparer à %1...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1215,6 +1225,45 @@ Saisissez le mot de passe administrateur :</translation>
     <message>
         <source>Not in the image: %1.</source>
         <translation>Absent de l’image : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>Calcul du SHA-256 de l’image... %1 %</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>Le SHA-256 de l’image n’a pas pu être calculé (%1).</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 vérifié : il correspond à %1.</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>Le SHA-256 ne correspond pas à %1 !</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>Le SHA-256 de %1 n’a pas pu être calculé (%2) ; il n’a donc pas été comparé à %3.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>Le SHA-256 de %1 ne correspond pas à celui de %2 : l’image est endommagée ou n’est pas celle qui a été publiée.</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>%1 se trouve à côté de l’image mais ne mentionne pas %2 : l’image n’a donc pas pu être vérifiée.</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1... absent de %2</translation>
     </message>
 </context>
 </TS>

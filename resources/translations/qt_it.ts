@@ -307,6 +307,16 @@ Inserisci la password di amministratore:</translation>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>Confronto dei file dell'unità USB con l'immagine...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>Vuoi scriverla comunque?</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>Calcolo dello SHA-256 dell’immagine
+per confrontarlo con %1...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1215,6 +1225,45 @@ Inserisci la password di amministratore:</translation>
     <message>
         <source>Not in the image: %1.</source>
         <translation>Non presente nell’immagine: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>Calcolo dello SHA-256 dell’immagine... %1%</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>Impossibile calcolare lo SHA-256 dell’immagine (%1).</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 verificato: corrisponde a %1.</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>Lo SHA-256 non corrisponde a %1!</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>Impossibile calcolare lo SHA-256 di %1 (%2), quindi non è stato confrontato con %3.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>Lo SHA-256 di %1 non corrisponde a quello in %2: l’immagine è danneggiata o non è quella pubblicata.</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>%1 si trova accanto all’immagine ma non elenca %2, quindi l’immagine non è stata verificata.</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1... non elencato in %2</translation>
     </message>
 </context>
 </TS>

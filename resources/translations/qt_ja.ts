@@ -307,6 +307,16 @@ Enter the administrator password:</source>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>USB ドライブ上のファイルをイメージと比較しています...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>それでも書き込みますか？</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>%1 と比較するために
+イメージの SHA-256 を計算しています...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1212,6 +1222,45 @@ Enter the administrator password:</source>
     <message>
         <source>Not in the image: %1.</source>
         <translation>イメージにないもの：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>イメージの SHA-256 を計算しています... %1%</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>イメージの SHA-256 を計算できませんでした（%1）。</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 検証済み：%1 と一致します。</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>SHA-256 が %1 と一致しません！</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>%1 の SHA-256 を計算できなかったため（%2）、%3 と比較していません。</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>%1 の SHA-256 が %2 の値と一致しません：イメージが壊れているか、公開されたものではありません。</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>イメージの横に %1 がありますが %2 が記載されていないため、イメージを確認できませんでした。</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1...（%2 に記載なし）</translation>
     </message>
 </context>
 </TS>

@@ -307,6 +307,16 @@ Voer het beheerderswachtwoord in:</translation>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>De bestanden op de USB-stick worden met het image vergeleken...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>Wilt u het toch schrijven?</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>SHA-256 van het image wordt berekend
+om het met %1 te vergelijken...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1215,6 +1225,45 @@ Voer het beheerderswachtwoord in:</translation>
     <message>
         <source>Not in the image: %1.</source>
         <translation>Niet in het image: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>SHA-256 van het image wordt berekend... %1%</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>De SHA-256 van het image kon niet worden berekend (%1).</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 gecontroleerd: komt overeen met %1.</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>SHA-256 komt niet overeen met %1!</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>De SHA-256 van %1 kon niet worden berekend (%2) en is dus niet met %3 vergeleken.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>De SHA-256 van %1 komt niet overeen met die in %2: het image is beschadigd of niet het gepubliceerde.</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>%1 staat naast het image maar noemt %2 niet, dus het image kon niet worden gecontroleerd.</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1... staat niet in %2</translation>
     </message>
 </context>
 </TS>

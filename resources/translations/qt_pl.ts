@@ -307,6 +307,16 @@ Wprowadź hasło administratora:</translation>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>Porównywanie plików na dysku USB z obrazem...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>Czy mimo to zapisać?</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>Obliczanie SHA-256 obrazu
+w celu porównania z %1...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1218,6 +1228,45 @@ Wprowadź hasło administratora:</translation>
     <message>
         <source>Not in the image: %1.</source>
         <translation>Brak w obrazie: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>Obliczanie SHA-256 obrazu... %1%</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>Nie udało się obliczyć SHA-256 obrazu (%1).</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 sprawdzony: zgodny z %1.</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>SHA-256 nie zgadza się z %1!</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>Nie udało się obliczyć SHA-256 pliku %1 (%2), więc nie porównano go z %3.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>SHA-256 pliku %1 nie zgadza się z sumą w %2: obraz jest uszkodzony albo nie jest tym, który opublikowano.</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>Obok obrazu leży %1, ale nie wymienia %2, więc nie można było sprawdzić obrazu.</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1... nie ma w %2</translation>
     </message>
 </context>
 </TS>

@@ -307,6 +307,16 @@ Introduza a senha de administrador:</translation>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>A comparar os ficheiros da unidade USB com a imagem...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>Deseja gravá-la mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>Calculando o SHA-256 da imagem
+para compará-lo com %1...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1215,6 +1225,45 @@ Introduza a senha de administrador:</translation>
     <message>
         <source>Not in the image: %1.</source>
         <translation>Não está na imagem: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>Calculando o SHA-256 da imagem... %1%</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>Não foi possível calcular o SHA-256 da imagem (%1).</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 verificado: corresponde a %1.</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>O SHA-256 não corresponde a %1!</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>Não foi possível calcular o SHA-256 de %1 (%2), por isso não foi comparado com %3.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>O SHA-256 de %1 não corresponde ao de %2: a imagem está danificada ou não é a que foi publicada.</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>%1 está ao lado da imagem, mas não lista %2, por isso a imagem não pôde ser verificada.</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1... não consta em %2</translation>
     </message>
 </context>
 </TS>

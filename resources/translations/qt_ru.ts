@@ -307,6 +307,16 @@ Enter the administrator password:</source>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>Файлы на USB-накопителе сравниваются с образом...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>Всё равно записать?</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>Вычисление SHA-256 образа
+для сравнения с %1...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1218,6 +1228,45 @@ Enter the administrator password:</source>
     <message>
         <source>Not in the image: %1.</source>
         <translation>Нет в образе: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>Вычисление SHA-256 образа... %1%</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>Не удалось вычислить SHA-256 образа (%1).</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 проверен: совпадает с %1.</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>SHA-256 не совпадает с %1!</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>Не удалось вычислить SHA-256 файла %1 (%2), поэтому он не сравнён с %3.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>SHA-256 файла %1 не совпадает с указанным в %2: образ повреждён или это не тот образ, что был опубликован.</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>Рядом с образом лежит %1, но в нём нет %2, поэтому образ не удалось проверить.</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1... нет в %2</translation>
     </message>
 </context>
 </TS>

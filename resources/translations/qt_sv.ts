@@ -307,6 +307,16 @@ Ange administratörslösenordet:</translation>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>Filerna på USB-enheten jämförs med avbilden...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>Vill du skriva den ändå?</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>Avbildens SHA-256 beräknas
+för att jämföras med %1...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1215,6 +1225,45 @@ Ange administratörslösenordet:</translation>
     <message>
         <source>Not in the image: %1.</source>
         <translation>Finns inte i avbilden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>Avbildens SHA-256 beräknas... %1 %</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>Avbildens SHA-256 kunde inte beräknas (%1).</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 kontrollerad: stämmer med %1.</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>SHA-256 stämmer inte med %1!</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>SHA-256 för %1 kunde inte beräknas (%2), så den jämfördes inte med %3.</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>SHA-256 för %1 stämmer inte med den i %2: avbilden är skadad eller inte den som publicerades.</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>%1 ligger bredvid avbilden men listar inte %2, så avbilden kunde inte kontrolleras.</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1... finns inte i %2</translation>
     </message>
 </context>
 </TS>

@@ -307,6 +307,16 @@ Enter the administrator password:</source>
         <source>Comparing the files on the USB drive with the image...</source>
         <translation>正在将 USB 驱动器上的文件与映像比较...</translation>
     </message>
+    <message>
+        <source>Do you want to write it all the same?</source>
+        <translation>仍要写入吗？</translation>
+    </message>
+    <message>
+        <source>Computing the image&apos;s SHA-256
+to compare it with %1...</source>
+        <translation>正在计算映像的 SHA-256，
+以便与 %1 比较...</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1212,6 +1222,45 @@ Enter the administrator password:</source>
     <message>
         <source>Not in the image: %1.</source>
         <translation>映像中没有：%1。</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumCheck</name>
+    <message>
+        <source>Computing the image&apos;s SHA-256... %1%</source>
+        <translation>正在计算映像的 SHA-256... %1%</translation>
+    </message>
+    <message>
+        <source>The image&apos;s SHA-256 could not be computed (%1).</source>
+        <translation>无法计算映像的 SHA-256（%1）。</translation>
+    </message>
+    <message>
+        <source>SHA-256 verified: it matches %1.</source>
+        <translation>SHA-256 已验证：与 %1 一致。</translation>
+    </message>
+    <message>
+        <source>SHA-256 does not match %1!</source>
+        <translation>SHA-256 与 %1 不一致！</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1</source>
+        <translation>SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 could not be computed (%2), so it was not compared with %3.</source>
+        <translation>无法计算 %1 的 SHA-256（%2），因此未与 %3 比较。</translation>
+    </message>
+    <message>
+        <source>The SHA-256 of %1 does not match the one in %2: the image is damaged or not the one that was published.</source>
+        <translation>%1 的 SHA-256 与 %2 中的不一致：该映像已损坏，或不是所发布的那个映像。</translation>
+    </message>
+    <message>
+        <source>%1 lies beside the image but does not list %2, so the image could not be checked.</source>
+        <translation>映像旁有 %1，但其中未列出 %2，因此无法检查该映像。</translation>
+    </message>
+    <message>
+        <source>SHA-256 %1... is not listed in %2</source>
+        <translation>SHA-256 %1...（%2 中未列出）</translation>
     </message>
 </context>
 </TS>

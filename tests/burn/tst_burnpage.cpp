@@ -3,6 +3,7 @@
 #include "burn/CBurnDialog.h"
 #include "burn/LabelPreview.h"
 #include "services/Util.h"
+#include "services/ImageChecksum.h"
 #include "services/InterfaceLanguages.h"
 #include "shell/MainWindow.h"
 #include "support/BurnPageDriver.h"
@@ -17,6 +18,10 @@
 #include <QTranslator>
 
 using namespace TestSupport;
+
+namespace {
+const ModalAnswerer::Answer ok = ModalAnswerer::clickButton("btnok");
+}
 
 class TestBurnPage : public QObject
 {
@@ -35,6 +40,8 @@ private slots:
     void browseKeepsThePathWhenCancelled();
     void askpassFollowsTheLanguage_data();
     void askpassFollowsTheLanguage();
+    void checksumIsAskedBeforeAnythingIsWritten_data();
+    void checksumIsAskedBeforeAnythingIsWritten();
     void followsALanguageChange();
     void homeWindowOpensThePage();
 };
@@ -283,6 +290,71 @@ void TestBurnPage::askpassFollowsTheLanguage()
     QCOMPARE(args.last(), QString("SUDO_ASKPASS='%1/translations/%2' sudo --askpass '%1/mkbootable' '/dev/disk2' "
                                   "'/Volumes/NONAME' > '%3/system.log' 2>&1")
                               .arg(app, askpass, Util::GetTempDir()));
+}
+
+void TestBurnPage::checksumIsAskedBeforeAnythingIsWritten_data()
+{
+    QTest::addColumn<QString>("file");       // the checksum file beside disc.iso; none when empty
+    QTest::addColumn<QString>("content");    // %1: the image's SHA-256
+    QTest::addColumn<bool>("goOn");          // the answer to the checksum question
+    QTest::addColumn<QString>("shown");      // the page's line, its start; %1 the hash, %s its start
+    QTest::addColumn<QString>("question");   // the checksum question, its start; none when empty
+    const QString other = QString(64, 'e');
+    QTest::newRow("no checksum file") << "" << "" << false << "SHA-256 %1" << "";
+    QTest::newRow("SHA256SUMS matches") << "SHA256SUMS" << "%1  other.iso\n%1 *disc.iso\n" << false
+                                        << "SHA-256 verified: it matches SHA256SUMS." << "";
+    QTest::newRow("IMAGE.sha256 differs")
+        << "disc.iso.sha256" << other + "  disc.iso\n" << false << "SHA-256 does not match disc.iso.sha256!"
+        << "The SHA-256 of disc.iso does not match the one in disc.iso.sha256";
+    QTest::newRow("differs, written all the same")
+        << "disc.sha256" << other + "\n" << true << "SHA-256 does not match disc.sha256!"
+        << "The SHA-256 of disc.iso does not match the one in disc.sha256";
+    QTest::newRow("the list lacks the image") << "SHA256SUMS.txt" << "%1  other.iso\n" << false
+                                              << "SHA-256 %s... is not listed in SHA256SUMS.txt"
+                                              << "SHA256SUMS.txt lies beside the image but does not list disc.iso";
+    // Saved beside the image after the page showed its hash.
+    QTest::newRow("a list saved later differs") << "later/SHA256SUMS" << other + "  disc.iso\n" << false << "SHA-256 %1"
+                                                << "The SHA-256 of disc.iso does not match the one in SHA256SUMS";
+}
+
+// The question about the checksum comes before the erase question; No
+// leaves the stick untouched.
+void TestBurnPage::checksumIsAskedBeforeAnythingIsWritten()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, content);
+    QFETCH(bool, goOn);
+    QFETCH(QString, shown);
+    QFETCH(QString, question);
+    const QString folder = freshDir("checksum");
+    const QString iso = folder + "/disc.iso";
+    runTool("mkisofs", {"-quiet", "-o", iso, freshDir("checksum content")});
+    const QString sha256 = QString::fromLatin1(ImageChecksum::sha256Of(iso));
+    const bool later = file.startsWith("later/");
+    const QString checksumFile = folder + "/" + file.mid(later ? 6 : 0);
+    if (!file.isEmpty() && !later)
+        writeFile(checksumFile, content.arg(sha256).toUtf8());
+    BurnPageDriver driver;
+    CBurnDialog* page = driver.openPage();
+    page->form().rusb->setChecked(true);
+    page->form().isofile->setText(iso);
+    QVERIFY(waitUntil([&] { return !page->checksum().isRunning(); }));
+    shown.replace("%1", sha256).replace("%s", sha256.left(16));
+    QVERIFY2(page->form().checksum->text().startsWith(shown), qPrintable(page->form().checksum->text()));
+    if (later)
+        writeFile(checksumFile, content.arg(sha256).toUtf8());
+    const ModalAnswerer::Answer no = ModalAnswerer::clickButton("btncancel");
+    const QList<ModalAnswerer::Answer> answers =
+        question.isEmpty() ? QList<ModalAnswerer::Answer>{no} : QList<ModalAnswerer::Answer>{goOn ? ok : no, no};
+    const QStringList texts = driver.burnUsb(page, iso, answers);
+    QVERIFY(!texts.isEmpty());
+    if (!question.isEmpty())
+        QVERIFY2(texts.first().startsWith(question), qPrintable(texts.first()));
+    // The erase question comes after a checksum that matches or was let pass.
+    const bool eraseAsked = question.isEmpty() || goOn;
+    QCOMPARE(texts.size(), question.isEmpty() || !goOn ? 1 : 2);
+    QCOMPARE(texts.last().contains("will be formatted"), eraseAsked);
+    QVERIFY(!driver.journal().join("\n").contains("partitionDisk"));
 }
 
 void TestBurnPage::followsALanguageChange()

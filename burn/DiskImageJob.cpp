@@ -11,7 +11,7 @@ DiskImageJob::DiskImageJob(const UsbBurnPlan& plan, QObject* parent) : BurnJob(p
             QCoreApplication::translate("CBurnDialog", "Writing the image to the USB drive..."),
             [this] { return writeImage(); });
     addVerificationStep(QCoreApplication::translate("CBurnDialog", "Verifying the USB drive"),
-                        QCoreApplication::translate("CBurnDialog", "Reading the USB drive back to compare it with the image..."),
+                        QCoreApplication::translate("CBurnDialog", "Reading the USB drive back to check it..."),
                         [this] { return verifyImage(); });
 }
 

@@ -56,7 +56,7 @@ UsbCopyJob::UsbCopyJob(const UsbBurnPlan& plan, QObject* parent) : BurnJob(paren
                 QCoreApplication::translate("CBurnDialog", "Process the wim file larger than 4 GB..."),
                 [this] { return splitWim(); });
     addVerificationStep(QCoreApplication::translate("CBurnDialog", "Verifying the USB drive"),
-                        QCoreApplication::translate("CBurnDialog", "Comparing the files on the USB drive with the image..."),
+                        QCoreApplication::translate("CBurnDialog", "Checking the files on the USB drive..."),
                         [this] { return verifyCopy(); });
 }
 

@@ -296,16 +296,16 @@ Geben Sie das Administratorpasswort ein:</translation>
         <translation>Prüfen des USB-Sticks</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>Der USB-Stick wird zurückgelesen und mit dem Abbild verglichen...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>Der USB-Stick wird zur Prüfung zurückgelesen...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>Der USB-Stick wurde beschrieben, aber nicht geprüft: Der Vergleich mit dem Abbild wurde angehalten.</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>Die Dateien auf dem USB-Stick werden mit dem Abbild verglichen...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>Die Dateien auf dem USB-Stick werden geprüft...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

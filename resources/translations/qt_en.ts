@@ -296,16 +296,16 @@ Enter the administrator password:</translation>
         <translation>Verifying the USB drive</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>Reading the USB drive back to compare it with the image...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>Reading the USB drive back to check it...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>The USB drive was written, but it was not verified: the comparison with the image was stopped.</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>Comparing the files on the USB drive with the image...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>Checking the files on the USB drive...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

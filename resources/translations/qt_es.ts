@@ -296,16 +296,16 @@ Introduzca la contraseña de administrador:</translation>
         <translation>Verificación de la unidad USB</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>Leyendo de nuevo la unidad USB para compararla con la imagen...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>Releyendo la unidad USB para verificarla...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>La unidad USB se escribió, pero no se verificó: se detuvo la comparación con la imagen.</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>Comparando los archivos de la unidad USB con la imagen...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>Verificando los archivos de la unidad USB...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

@@ -296,16 +296,16 @@ Saisissez le mot de passe administrateur :</translation>
         <translation>Vérification de la clé USB</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>Relecture de la clé USB pour la comparer à l'image...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>Relecture de la clé USB pour la vérifier...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>La clé USB a été écrite, mais pas vérifiée : la comparaison avec l'image a été arrêtée.</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>Comparaison des fichiers de la clé USB avec l'image...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>Vérification des fichiers de la clé USB...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

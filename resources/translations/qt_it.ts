@@ -296,16 +296,16 @@ Inserisci la password di amministratore:</translation>
         <translation>Verifica dell'unità USB</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>Rilettura dell'unità USB per confrontarla con l'immagine...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>Rilettura dell'unità USB per verificarla...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>L'unità USB è stata scritta, ma non verificata: il confronto con l'immagine è stato interrotto.</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>Confronto dei file dell'unità USB con l'immagine...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>Verifica dei file dell'unità USB...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

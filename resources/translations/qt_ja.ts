@@ -296,16 +296,16 @@ Enter the administrator password:</source>
         <translation>USB ドライブの検証</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>USB ドライブを読み戻してイメージと比較しています...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>USB ドライブを読み戻して検証しています...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>USB ドライブへの書き込みは完了しましたが、検証されていません。イメージとの比較が中止されました。</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>USB ドライブ上のファイルをイメージと比較しています...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>USB ドライブ上のファイルを検証しています...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

@@ -296,16 +296,16 @@ Voer het beheerderswachtwoord in:</translation>
         <translation>USB-stick controleren</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>De USB-stick wordt teruggelezen en met het image vergeleken...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>De USB-stick wordt teruggelezen ter controle...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>De USB-stick is beschreven, maar niet gecontroleerd: de vergelijking met het image is gestopt.</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>De bestanden op de USB-stick worden met het image vergeleken...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>De bestanden op de USB-stick worden gecontroleerd...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

@@ -296,16 +296,16 @@ Wprowadź hasło administratora:</translation>
         <translation>Weryfikacja dysku USB</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>Odczytywanie dysku USB w celu porównania z obrazem...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>Odczytywanie dysku USB w celu weryfikacji...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>Dysk USB został zapisany, ale nie zweryfikowany: porównanie z obrazem zostało zatrzymane.</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>Porównywanie plików na dysku USB z obrazem...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>Sprawdzanie plików na dysku USB...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

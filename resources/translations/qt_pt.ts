@@ -296,16 +296,16 @@ Introduza a senha de administrador:</translation>
         <translation>Verificação da unidade USB</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>A ler de novo a unidade USB para a comparar com a imagem...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>A reler a unidade USB para a verificar...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>A unidade USB foi escrita, mas não foi verificada: a comparação com a imagem foi interrompida.</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>A comparar os ficheiros da unidade USB com a imagem...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>A verificar os ficheiros da unidade USB...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

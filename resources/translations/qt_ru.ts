@@ -296,16 +296,16 @@ Enter the administrator password:</source>
         <translation>Проверка USB-накопителя</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>USB-накопитель считывается обратно и сравнивается с образом...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>USB-накопитель считывается для проверки...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>USB-накопитель записан, но не проверен: сравнение с образом было остановлено.</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>Файлы на USB-накопителе сравниваются с образом...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>Проверка файлов на USB-накопителе...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

@@ -296,16 +296,16 @@ Ange administratörslösenordet:</translation>
         <translation>Kontroll av USB-enheten</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>USB-enheten läses tillbaka och jämförs med avbilden...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>USB-enheten läses tillbaka för kontroll...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>USB-enheten skrevs, men kontrollerades inte: jämförelsen med avbilden stoppades.</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>Filerna på USB-enheten jämförs med avbilden...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>Filerna på USB-enheten kontrolleras...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

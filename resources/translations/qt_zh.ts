@@ -296,16 +296,16 @@ Enter the administrator password:</source>
         <translation>校验 USB 驱动器</translation>
     </message>
     <message>
-        <source>Reading the USB drive back to compare it with the image...</source>
-        <translation>正在回读 USB 驱动器并与映像比较...</translation>
+        <source>Reading the USB drive back to check it...</source>
+        <translation>正在回读 USB 驱动器以校验...</translation>
     </message>
     <message>
         <source>The USB drive was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>USB 驱动器已写入，但未经校验：与映像的比较已停止。</translation>
     </message>
     <message>
-        <source>Comparing the files on the USB drive with the image...</source>
-        <translation>正在将 USB 驱动器上的文件与映像比较...</translation>
+        <source>Checking the files on the USB drive...</source>
+        <translation>正在校验 USB 驱动器上的文件...</translation>
     </message>
     <message>
         <source>Do you want to write it all the same?</source>

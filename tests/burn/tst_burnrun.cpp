@@ -214,8 +214,8 @@ void TestBurnRun::diskImageWay()
     QVERIFY2(!details.filter(writing).isEmpty(), qPrintable(details.join(" | ")));
     if (exitCode == 0) {
         const QRegularExpression reading(readBack == "stop"
-                                             ? "^Reading the USB drive back to compare it with the image... \\[Stop\\]$"
-                                             : "^Reading the USB drive back to compare it with the image...\n.+/s, "
+                                             ? "^Reading the USB drive back to check it... \\[Stop\\]$"
+                                             : "^Reading the USB drive back to check it...\n.+/s, "
                                                "\\d+:\\d\\d left \\[Stop\\]$");
         QVERIFY2(!details.filter(reading).isEmpty(), qPrintable(details.join(" | ")));
     }
@@ -380,7 +380,7 @@ void TestBurnRun::copyIsComparedWithTheImage()
     CProgressDialog* progress = page->progressDialog();
     QTimer poll;
     connect(&poll, &QTimer::timeout, page, [&] {
-        if (change == "stop" && progress->text().startsWith("Comparing the files on the USB drive")) {
+        if (change == "stop" && progress->text().startsWith("Checking the files on the USB drive")) {
             poll.stop();
             QTest::mouseClick(progress->findChild<CImageButton*>("btncancel"), Qt::LeftButton);
         }

@@ -126,6 +126,7 @@ bool UsbCopyJob::copyContent()
     const QStringList args = ArchiveTool::unpackToDriveArgs(m_MountPoint, m_Plan.iso, m_Plan.image->bigWim(),
                                                             m_Plan.layout.hasBootRecord());
     m_CopyErrors.clear();
+    m_CopyErrorCollector = ArchiveProgress::ErrorCollector();
     m_Rate.start(m_Plan.isoSize);
     emit progress(0, QString());
     QString message;
@@ -143,7 +144,7 @@ bool UsbCopyJob::copyContent()
 
 void UsbCopyJob::readCopyLine(const QString& line)
 {
-    m_CopyErrors << ArchiveProgress::errorLines(line);
+    m_CopyErrorCollector.read(line, &m_CopyErrors);
     int percent = 0;
     QString detail;
     if (readProgress(line, m_Rate, &percent, &detail))

@@ -3,6 +3,7 @@
 #include "burn/BurnJob.h"
 #include "burn/TransferRate.h"
 #include "burn/UsbBurnPlan.h"
+#include "services/ArchiveProgress.h"
 
 #include <QStringList>
 
@@ -49,6 +50,7 @@ private:
     UsbBurnPlan m_Plan;
     QString m_MountPoint;
     QStringList m_CopyErrors;
+    ArchiveProgress::ErrorCollector m_CopyErrorCollector;
     TransferRate m_Rate;
     // What the burn put on the volume itself, for the comparison.
     QVector<ContentComparison::OwnFile> m_OwnFiles;

@@ -415,7 +415,7 @@ void CPage4::OnExtractOutput(QString line)
 {
     if (sender() != m_ExtractThread)
         return;
-    m_ExtractErrors << ArchiveProgress::errorLines(line);
+    m_ExtractErrorCollector.read(line, &m_ExtractErrors);
     ArchiveProgress::Report report;
     if (!ArchiveProgress::lastReport(line, &report))
         return;

@@ -8,6 +8,7 @@
 #include "edit/VolumeIdentity.h"
 #include "model/CTree.h"
 #include "model/ListingReader.h"
+#include "services/ArchiveProgress.h"
 #include "services/PartialOutput.h"
 #include "widgets/ImageDialog.h"
 
@@ -153,6 +154,7 @@ private:
     QList<FileOp> m_PendingOps;
     int m_ExtractProgress = 0;
     QStringList m_ExtractErrors;
+    ArchiveProgress::ErrorCollector m_ExtractErrorCollector;
     bool m_ExtractFailed = false;
     bool m_bStop = false;
     bool m_Exporting = false;

@@ -436,7 +436,7 @@ void CPage2::OnExtractOutput(QString line)
     if (sender() && sender() != m_ExtractThread)
         return;
     Util::WriteLog("CPage2::OnExtractOutput" + line);
-    m_ExtractErrors << ArchiveProgress::errorLines(line);
+    m_ExtractErrorCollector.read(line, &m_ExtractErrors);
     ArchiveProgress::Report report;
     if (!ArchiveProgress::lastReport(line, &report))
         return;

@@ -5,6 +5,7 @@
 #include "model/CTree.h"
 #include "extract/ReplaceChoices.h"
 #include "model/ListingReader.h"
+#include "services/ArchiveProgress.h"
 #include "widgets/ImageDialog.h"
 
 #include <QStringList>
@@ -100,6 +101,7 @@ private:
     QStringList m_SelectedNames;
     QString m_StagingDir;
     QStringList m_ExtractErrors;
+    ArchiveProgress::ErrorCollector m_ExtractErrorCollector;
     // Ticked entries left out of the run (Item::CanBeHandled).
     QStringList m_Refused;
     // What the user chose for files the destination already holds.

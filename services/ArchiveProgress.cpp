@@ -49,6 +49,48 @@ QStringList ArchiveProgress::errorLines(const QString& line)
     return errors;
 }
 
+namespace {
+
+// "ERRORS:" or "ERROR: /path/image.iso": the report names what failed, or
+// nothing, and the reason follows on its own line. A complete report
+// separates its parts with " : ".
+bool reasonFollows(const QString& error)
+{
+    return error.endsWith(':') || !error.contains(QLatin1String(" : "));
+}
+
+// A reason is a sentence of its own ("Unexpected end of archive"); the
+// summary after the run ("Sub items Errors: 1") and progress are none.
+bool isReason(const QString& line, const QString& text)
+{
+    ArchiveProgress::Report progress;
+    return !text.isEmpty() && !text.contains(QLatin1String(": ")) && !ArchiveProgress::lastReport(line, &progress);
+}
+
+} // namespace
+
+void ArchiveProgress::ErrorCollector::read(const QString& line, QStringList* errors)
+{
+    const QStringList found = errorLines(line);
+    const QString text = displayText(line);
+    if (m_ReasonFollows && found.isEmpty() && !errors->isEmpty() && !text.isEmpty()) {
+        if (isReason(line, text)) {
+            QString& error = errors->last();
+            error = error.endsWith(':') ? error + " " + text : error + " : " + text;
+            if (errors->count(error) > 1) // the tool repeats some in its summary
+                errors->removeLast();
+        }
+        m_ReasonFollows = false;
+        return;
+    }
+    if (!text.isEmpty() || !found.isEmpty())
+        m_ReasonFollows = !found.isEmpty() && reasonFollows(found.last());
+    for (const QString& error : found) {
+        if (!errors->contains(error) || reasonFollows(error))
+            *errors << error;
+    }
+}
+
 QString ArchiveProgress::displayText(const QString& text)
 {
     QString kept;

@@ -28,6 +28,20 @@ public:
     // trimmed. Its "WARNINGS:" about the image (such as data after its
     // end) are no errors: the entries are written all the same.
     static QStringList errorLines(const QString& line);
+
+    // Collects a run's errors line by line. Some errors give their reason
+    // on the next line: "ERROR: /path/image.iso" then "Cannot open the
+    // file as archive", "ERRORS:" then "Unexpected end of archive"; such an
+    // error is kept with its reason, as "ERROR: /path/image.iso : Cannot
+    // open the file as archive". An error told twice is kept once.
+    class ErrorCollector
+    {
+    public:
+        void read(const QString& line, QStringList* errors);
+
+    private:
+        bool m_ReasonFollows = false;
+    };
     // The text without control characters and surrounding blanks.
     static QString displayText(const QString& text);
 };

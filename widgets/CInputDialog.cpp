@@ -1,5 +1,7 @@
 #include "widgets/CInputDialog.h"
 
+#include "widgets/MessageText.h"
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -8,7 +10,7 @@ CInputDialog::CInputDialog(QWidget* parent) : CommDialog(parent)
     m_Input = new QLineEdit(this);
     m_Input->setObjectName("lineEdit");
     m_Input->setGeometry(40, 100, 360, 20);
-    m_Label->setGeometry(40, 60, 340, 25);
+    m_Text->setGeometry(40, 60, 340, 25);
     retranslate();
     // Return in the field confirms, like a click on OK.
     connect(m_Input, &QLineEdit::returnPressed, this, &CInputDialog::OnBtnOK);

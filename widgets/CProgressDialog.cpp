@@ -1,6 +1,7 @@
 #include "widgets/CProgressDialog.h"
 
 #include "widgets/CImageButton.h"
+#include "widgets/MessageText.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -20,7 +21,7 @@ CProgressDialog::CProgressDialog(QWidget* parent) : CommDialog(parent)
                               "rgb(0, 160, 230); }");
     SetValue(0);
 
-    m_Label->setGeometry(40, 60, 340, 25);
+    m_Text->setGeometry(40, 60, 340, 25);
     applyStopPictures();
     m_BtnCancel->move(325, 140);
 }

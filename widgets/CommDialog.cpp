@@ -2,6 +2,7 @@
 
 #include "services/Util.h"
 #include "widgets/CImageButton.h"
+#include "widgets/MessageText.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -10,10 +11,15 @@ namespace {
 // Caption style of the small dialog buttons: 12 pixels, white, centred.
 const int kButtonTextStyle = 10;
 // The dialog's size, its text's box and the buttons' row, for a text of up
-// to four lines; a longer text makes the dialog taller.
+// to four lines; a longer text makes the dialog taller, up to kMostExtra
+// pixels (well inside the 580 pixels of the main window), then scrolls.
 const QSize kSize(420, 188);
 const QRect kTextBox(40, 70, 351, 61);
 const int kButtonRow = 140;
+const int kMostExtra = 212;
+// The highest a long message reaches in a dialog that keeps its size:
+// just below the title band.
+const int kTextTopMost = 36;
 }
 
 CommDialog::CommDialog(QWidget* parent) : ImageDialog(parent)
@@ -40,9 +46,9 @@ CommDialog::CommDialog(QWidget* parent) : ImageDialog(parent)
     m_BtnCancel->setObjectName("btncancel");
     m_BtnCancel->setGeometry(260, kButtonRow, 91, 21);
 
-    m_Label = new QLabel(this);
-    m_Label->setObjectName("label");
-    m_Label->setGeometry(kTextBox);
+    m_Text = new MessageText(this);
+    m_Text->setGeometry(kTextBox);
+    m_Label = m_Text->label();
     m_Label->setStyleSheet("font:13px;\ncolor:#606060;");
     m_Label->setWordWrap(false);
 
@@ -88,16 +94,17 @@ void CommDialog::showEvent(QShowEvent* event)
 
 void CommDialog::SetText(const QString& text)
 {
-    m_Label->setText(text);
+    m_Text->setText(text);
+    m_Text->growUpTo(kTextTopMost);
 }
 
 // A wrapped text longer than the box moves the buttons down and makes the
-// dialog taller, so that no line is cut off.
+// dialog taller, so that no line is cut off; a text longer still scrolls.
 void CommDialog::GrowToText()
 {
-    const int needed = m_Label->wordWrap() ? m_Label->heightForWidth(kTextBox.width()) : kTextBox.height();
-    const int extra = qMax(0, needed - kTextBox.height());
-    m_Label->setGeometry(kTextBox.adjusted(0, 0, 0, extra));
+    m_Text->setGeometry(kTextBox);
+    const int extra = qBound(0, m_Text->neededHeight() - kTextBox.height(), kMostExtra);
+    m_Text->setGeometry(kTextBox.adjusted(0, 0, 0, extra));
     for (CImageButton* button : {m_BtnOk, m_BtnCancel})
         button->move(button->x(), kButtonRow + extra);
     setFixedSize(kSize.width(), kSize.height() + extra);

@@ -3,6 +3,7 @@
 #include "widgets/ImageDialog.h"
 
 class CImageButton;
+class MessageText;
 class QLabel;
 
 // The message dialog: a text with OK, NO and close buttons. The NO button
@@ -37,6 +38,7 @@ protected:
     CImageButton* m_BtnClose = nullptr;
     CImageButton* m_BtnOk = nullptr;
     CImageButton* m_BtnCancel = nullptr;
+    MessageText* m_Text = nullptr; // the message's room; m_Label inside it holds the text
     QLabel* m_Label = nullptr;
 
 private:

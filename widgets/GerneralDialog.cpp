@@ -1,9 +1,14 @@
 #include "widgets/GerneralDialog.h"
 
 #include "widgets/CImageButton.h"
+#include "widgets/MessageText.h"
 
 #include <QEvent>
 #include <QLabel>
+
+namespace {
+const int kTextGap = 6; // pixels between the text and the buttons below it
+}
 
 GerneralDialog::GerneralDialog(QWidget* parent) : ImageDialog(parent)
 {
@@ -11,9 +16,9 @@ GerneralDialog::GerneralDialog(QWidget* parent) : ImageDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle("Quillmere");
     resize(400, 300);
-    m_Label = new QLabel(this);
-    m_Label->setObjectName("label");
-    m_Label->setGeometry(60, 40, 301, 101);
+    m_Text = new MessageText(this);
+    m_Text->setGeometry(60, 40, 301, 101);
+    m_Label = m_Text->label();
     m_Label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -35,7 +40,7 @@ void GerneralDialog::SetBackGround(const QString& image, const QString& text)
     palette.setColor(QPalette::WindowText, QColor(83, 81, 81));
     m_Label->setPalette(palette);
     m_Label->setWordWrap(true);
-    m_Label->setText(text);
+    m_Text->setText(text);
 }
 
 QString GerneralDialog::text() const
@@ -48,6 +53,11 @@ CImageButton* GerneralDialog::addButton(const char* name, int y, int x)
     auto* button = new CImageButton(this);
     button->setObjectName(name);
     button->move(x, y + 10);
+    // The text ends above the buttons: a long one scrolls there instead
+    // of running under them.
+    const int room = button->y() - kTextGap - m_Text->y();
+    if (room > 0 && room < m_Text->height())
+        m_Text->resize(m_Text->width(), room);
     return button;
 }
 

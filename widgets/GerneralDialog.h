@@ -3,6 +3,7 @@
 #include "widgets/ImageDialog.h"
 
 class CImageButton;
+class MessageText;
 class QLabel;
 
 // A notice drawn on a picture: a text, a close button and OK and NO
@@ -28,6 +29,7 @@ private:
     CImageButton* addButton(const char* name, int y, int x);
     void retranslate();
 
+    MessageText* m_Text = nullptr;
     QLabel* m_Label = nullptr;
     CImageButton* m_Close = nullptr;
     CImageButton* m_Ok = nullptr;

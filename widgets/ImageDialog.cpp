@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMouseEvent>
 
 ImageDialog::ImageDialog(QWidget* parent, bool) : QDialog(parent)
@@ -36,14 +37,28 @@ void ImageDialog::mouseReleaseEvent(QMouseEvent* event)
     QDialog::mouseReleaseEvent(event);
 }
 
+// The window a dialog belongs over: its parent's window, else the
+// program's main window, else the window the user works in.
+QWidget* ImageDialog::anchorWindow() const
+{
+    if (parentWidget())
+        return parentWidget()->window();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && qobject_cast<QMainWindow*>(window))
+            return window;
+    }
+    QWidget* active = QApplication::activeWindow();
+    return active != this ? active : nullptr;
+}
+
 void ImageDialog::showEvent(QShowEvent* event)
 {
-    // A message without a parent would open in the middle of the screen;
-    // put it over the window the user is working in instead.
-    QWidget* active = QApplication::activeWindow();
-    if (!m_Placed && isWindow() && !parentWidget() && active && active != this)
-        move(active->frameGeometry().center() - rect().center());
-    m_Placed = true;
+    // Every message, question and progress opens centred over the window
+    // it belongs to (a message without a parent would open in the middle
+    // of the screen, one with a page as parent wherever the platform puts it).
+    QWidget* anchor = isWindow() ? anchorWindow() : nullptr;
+    if (anchor)
+        move(anchor->geometry().center() - QPoint(width() / 2, height() / 2));
     QDialog::showEvent(event);
     update();
     emit sigvisable(true);

@@ -40,6 +40,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* anchorWindow() const;
+
     FramelessChrome m_Chrome{this};
-    bool m_Placed = false;
 };

@@ -1,6 +1,7 @@
 #include "widgets/ReplaceFileDialog.h"
 
 #include "widgets/CImageButton.h"
+#include "widgets/MessageText.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -13,7 +14,7 @@ const int kButtonTextStyle = 10;
 ReplaceFileDialog::ReplaceFileDialog(QWidget* parent) : CommDialog(parent)
 {
     SetAllowWarp();
-    m_Label->setGeometry(40, 48, 351, 62);
+    m_Text->setGeometry(40, 48, 351, 62);
     m_BtnSkip = new CImageButton(this);
     m_BtnSkip->setObjectName("btnskip");
     m_BtnSkip->setGeometry(0, 0, 91, 21);

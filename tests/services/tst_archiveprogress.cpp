@@ -128,6 +128,11 @@ void TestArchiveProgress::errorLinesAreFoundBetweenRedraws_data()
         << QStringList{"ERROR: Cannot create folder : errno=17 : File exists : d/F",
                        "ERROR: Cannot open output file : errno=20 : Not a directory : d/F/inner",
                        "ERROR: Cannot delete output folder : errno=39 : Directory not empty : d/xfile"};
+    QTest::newRow("not an image: the reason on the next line")
+        << "extract/not-an-image.txt" << QStringList{"ERROR: notes.iso : Cannot open the file as archive"};
+    QTest::newRow("image cut short")
+        << "extract/truncated-image.txt"
+        << QStringList{"ERRORS: Unexpected end of archive", "ERROR: Data Error : BIG.BIN"};
     QTest::newRow("clean run") << "extract/progress-merged.txt" << QStringList();
     QTest::newRow("real bootable image") << "unpack-grub-rescue.txt" << QStringList();
 }
@@ -137,8 +142,9 @@ void TestArchiveProgress::errorLinesAreFoundBetweenRedraws()
     QFETCH(QString, fixture);
     QFETCH(QStringList, errors);
     QStringList found;
+    ArchiveProgress::ErrorCollector collector;
     for (const QString& line : runnerLines(fixture))
-        found << ArchiveProgress::errorLines(line);
+        collector.read(line, &found);
     QCOMPARE(found, errors);
 }
 

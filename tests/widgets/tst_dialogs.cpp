@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 
 // Records the addresses handed to the desktop instead of opening them.
 class UrlRecorder : public QObject
@@ -69,6 +71,8 @@ private slots:
     void aboutDialogShowsProductAndSite();
     void aboutEntryOpensTheAboutDialog();
     void dialogsOfAPageAreWindowsOverIt();
+    void messagesSitOverTheWindowAndFit_data();
+    void messagesSitOverTheWindowAndFit();
 
 private:
     UrlRecorder m_Recorder;
@@ -98,7 +102,7 @@ void TestDialogs::messageDialogLayout()
     QCOMPARE(geometryOf(&dialog, "btnok"), QRect(80, 140, 91, 21));
     QCOMPARE(geometryOf(&dialog, "btncancel"), QRect(260, 140, 91, 21));
     QCOMPARE(geometryOf(&dialog, "btnclose").topLeft(), QPoint(5, 5));
-    QCOMPARE(geometryOf(&dialog, "label"), QRect(40, 70, 351, 61));
+    QCOMPARE(geometryOf(&dialog, "labelarea"), QRect(40, 70, 351, 61));
     QCOMPARE(button(&dialog, "btnok")->text(), QString("OK"));
     QCOMPARE(button(&dialog, "btnok")->normalPicture(), QString(":/nwu/OK1"));
     QCOMPARE(button(&dialog, "btncancel")->text(), QString("NO"));
@@ -202,7 +206,7 @@ void TestDialogs::inputIsTrimmedAndSelected()
     auto* edit = dialog.findChild<QLineEdit*>();
     QVERIFY(edit);
     QCOMPARE(edit->geometry(), QRect(40, 100, 360, 20));
-    QCOMPARE(geometryOf(&dialog, "label"), QRect(40, 60, 340, 25));
+    QCOMPARE(geometryOf(&dialog, "labelarea"), QRect(40, 60, 340, 25));
     QCOMPARE(dialog.text(), QString("Please input the name:"));
     dialog.SetInput("  new folder  ");
     QCOMPARE(edit->text(), QString("new folder"));
@@ -235,7 +239,7 @@ void TestDialogs::noticePlacesItsButtons()
 {
     GerneralDialog dialog;
     QCOMPARE(dialog.size(), QSize(400, 300));
-    QCOMPARE(geometryOf(&dialog, "label"), QRect(60, 40, 301, 101));
+    QCOMPARE(geometryOf(&dialog, "labelarea"), QRect(60, 40, 301, 101));
     dialog.SetBackGround(":/nwu/insert_usb", "Please insert a USB drive.");
     auto* label = dialog.findChild<QLabel*>("label");
     QVERIFY(label->wordWrap());
@@ -346,6 +350,82 @@ void TestDialogs::dialogsOfAPageAreWindowsOverIt()
     ModalAnswerer answerer({ModalAnswerer::clickButton("btnok", "GerneralDialog")});
     notice.show();
     QCOMPARE(notice.exec(), 1);
+}
+
+void TestDialogs::messagesSitOverTheWindowAndFit_data()
+{
+    // One word wider than the dialog.
+    const QString path = "/home/ann/Very Long Folder Name/image_of_the_year_" + QString("x").repeated(40) + ".iso";
+    const QString reasons = QString("ERROR: Cannot open output file : errno=28 : No space left on device : f.bin\n")
+                                .repeated(6);
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("scrolls");
+    QTest::addColumn<int>("lines"); // at least
+    QTest::newRow("short error") << "error" << "The image could not be read." << false << 1;
+    QTest::newRow("a path longer than a line") << "error" << "Cannot read " + path << false << 2;
+    // A message grows taller up to its most, then scrolls; a notice keeps its size.
+    QTest::newRow("a failure with the tool's reasons") << "error" << "Extracting failed.\n" + reasons << false << 7;
+    QTest::newRow("a failure with many reasons") << "error" << "Extracting failed.\n" + reasons + reasons + reasons
+                                                 << true << 19;
+    QTest::newRow("success with a folder") << "open" << "Save ISO file successfully!" << false << 1;
+    QTest::newRow("question") << "choose" << "Erase the drive?\n" + reasons + reasons + reasons << true << 19;
+    QTest::newRow("notice of a page") << "notice" << "Burning failed.\n" + reasons << true << 7;
+}
+
+// Every message opens centred over the window, and its text stays above
+// its buttons: wrapped, also inside a long path, and scrolled beyond its room.
+void TestDialogs::messagesSitOverTheWindowAndFit()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, scrolls);
+    QFETCH(int, lines);
+    MainWindow window;
+    window.move(130, 60);
+    window.show();
+    auto* page = new ImageDialog(&window);
+    page->setParent(&window);
+    page->show();
+    QPoint centre;
+    QRect textArea;
+    int buttonsTop = INT_MAX;
+    bool scrolled = false;
+    int shownLines = 0;
+    ModalAnswerer answerer({inspectThenClick(
+        [&](QWidget* modal) {
+            centre = modal->geometry().center();
+            auto* area = modal->findChild<QScrollArea*>("labelarea");
+            textArea = area->geometry();
+            scrolled = area->verticalScrollBar()->maximum() > 0;
+            auto* label = modal->findChild<QLabel*>("label");
+            shownLines = label->heightForWidth(label->width()) / label->fontMetrics().lineSpacing();
+            QCOMPARE(label->text(), text);
+            for (CImageButton* button : modal->findChildren<CImageButton*>())
+                if (button->isVisible() && button->objectName() != "btnclose")
+                    buttonsTop = qMin(buttonsTop, button->y());
+        },
+        "btnok")});
+    if (kind == "error") {
+        Util::ShowError(text);
+    } else if (kind == "open") {
+        Util::ShowOpen(text, TestSupport::freshDir("saved"));
+    } else if (kind == "choose") {
+        Util::ShowChoose(":/nwu/format_usb", text);
+    } else {
+        GerneralDialog notice(page);
+        notice.SetBackGround(":/nwu/burn-fails", text);
+        notice.AddOK(123, 0);
+        notice.show();
+        notice.exec();
+    }
+    QCOMPARE(answerer.answered(), 1);
+    QVERIFY2(qAbs(centre.x() - window.geometry().center().x()) <= 1 &&
+                 qAbs(centre.y() - window.geometry().center().y()) <= 1,
+             qPrintable(QString("centre %1,%2").arg(centre.x()).arg(centre.y())));
+    QVERIFY2(textArea.bottom() < buttonsTop, qPrintable(QString::number(textArea.bottom())));
+    QCOMPARE(scrolled, scrolls);
+    QVERIFY2(shownLines >= lines, qPrintable(QString::number(shownLines)));
 }
 
 QUILLMERE_TEST_MAIN(TestDialogs)

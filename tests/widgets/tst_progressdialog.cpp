@@ -36,7 +36,7 @@ void TestProgressDialog::layout()
     QCOMPARE(bar->geometry(), QRect(40, 100, 360, 20));
     QCOMPARE(bar->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     QVERIFY(bar->styleSheet().contains("QProgressBar::chunk { border: none; background: rgb(0, 160, 230); }"));
-    QCOMPARE(dialog.findChild<QLabel*>("label")->geometry(), QRect(40, 60, 340, 25));
+    QCOMPARE(dialog.findChild<QWidget*>("labelarea")->geometry(), QRect(40, 60, 340, 25));
     dialog.SetText("Extracting files...");
     QCOMPARE(dialog.text(), QString("Extracting files..."));
 }

@@ -1,11 +1,10 @@
 #include "burn/BurnJob.h"
 
-#include "burn/ToolStep.h"
 #include "services/ArchiveTool.h"
 #include "services/ContentVerifier.h"
-#include "services/CRunCommandThread.h"
 #include "services/DiskInfoParser.h"
 #include "services/DiskTools.h"
+#include "services/ToolErrorText.h"
 #include "services/Util.h"
 
 #include <QCoreApplication>
@@ -29,15 +28,9 @@ int lineEnd(const QByteArray& text)
 
 } // namespace
 
-BurnJob::BurnJob(QObject* parent) : QObject(parent) {}
-
-BurnJob::~BurnJob()
+BurnJob::BurnJob(QObject* parent) : QObject(parent)
 {
-    if (m_Runner) {
-        m_Runner->disconnect(this);
-        m_Runner->terminate();
-        m_Runner->release();
-    }
+    m_Run.setRawOutput(true);
 }
 
 // The runner cuts its lines where a read ends, which may be inside a line
@@ -58,25 +51,19 @@ RunResult BurnJob::runTool(const QString& program, const QStringList& args, QStr
         if (onLine)
             onLine(line);
     };
-    m_Runner = new CRunCommandThread;
-    m_Runner->m_bRawOutput = true;
-    connect(m_Runner, &CRunCommandThread::standoutputbytes, this, [&](const QByteArray& bytes) {
-        partial += bytes;
+    const QMetaObject::Connection bytes = connect(&m_Run, &ToolRun::standoutputbytes, this, [&](const QByteArray& more) {
+        partial += more;
         int end = 0;
         while ((end = lineEnd(partial)) >= 0) {
             take(partial.left(end));
             partial.remove(0, end + 1);
         }
     });
-    m_Runner->SetRunCmd(program, args);
-    m_Runner->start(QThread::InheritPriority);
-    m_Runner->waitFinished();
+    const RunResult result = m_Run.run(program, args);
+    disconnect(bytes);
     take(partial);
-    const RunResult result = m_Runner->result();
-    m_Runner->release();
-    m_Runner = nullptr;
     if (message)
-        *message = ToolStep::messageOf(tail);
+        *message = ToolRun::errorLineOf(tail);
     return result;
 }
 
@@ -95,8 +82,7 @@ void BurnJob::stop()
     if (!m_Verifying || m_StopAsked)
         return;
     m_StopAsked = true;
-    if (m_Runner)
-        m_Runner->terminate();
+    m_Run.stop();
     if (m_Verifier)
         m_Verifier->stop();
 }
@@ -159,6 +145,11 @@ bool BurnJob::run()
     }
     m_Result.succeeded = true;
     return true;
+}
+
+bool BurnJob::fail(const RunResult& run, const QStringList& toolLines)
+{
+    return fail(ToolErrorText::Of(run, toolLines));
 }
 
 bool BurnJob::fail(const QString& toolLine)

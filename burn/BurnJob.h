@@ -2,6 +2,7 @@
 
 #include "services/ContentComparison.h"
 #include "services/RunResult.h"
+#include "services/ToolRun.h"
 
 #include <QObject>
 #include <QString>
@@ -9,7 +10,6 @@
 #include <QVector>
 #include <functional>
 
-class CRunCommandThread;
 class ContentVerifier;
 
 // One way of writing an image to a USB drive, as a list of named steps that
@@ -31,8 +31,6 @@ public:
     using Work = std::function<bool()>;
 
     explicit BurnJob(QObject* parent = nullptr);
-    // Ends a tool that still runs (the job is destroyed mid-step).
-    ~BurnJob() override;
 
     // Adds a step at the end: name says what failed when it fails, text is
     // shown while it runs (empty: the text of the step before stays).
@@ -74,8 +72,8 @@ signals:
 
 protected:
     using LineHandler = std::function<void(const QString&)>;
-    // Runs a tool to its end in a runner of its own while the interface
-    // stays live; message receives the tool's own line about a failure,
+    // Runs a tool to its end while the interface stays live; message
+    // receives the tool's own line about a failure (ToolRun::errorLineOf),
     // onLine each output line as it comes.
     RunResult runTool(const QString& program, const QStringList& args, QString* message,
                       const LineHandler& onLine = LineHandler());
@@ -83,6 +81,9 @@ protected:
     // Compares copied files with their image in a thread of its own while
     // the interface stays live (see ContentComparison); stop() ends it.
     ContentReport checkContent(const ContentComparison::Setup& setup, const ContentProgress& onProgress);
+    // Ends the running step as failed with how the tool's run ended and its
+    // own lines (ToolErrorText); returns false.
+    bool fail(const RunResult& run, const QStringList& toolLines);
     // Ends the running step as failed with the tool's line; returns false.
     bool fail(const QString& toolLine);
     // Whether stop() was asked during the running verification step.
@@ -91,7 +92,7 @@ protected:
     bool failAsNotVerified();
 
 private:
-    CRunCommandThread* m_Runner = nullptr;
+    ToolRun m_Run; // the running step's tool; stopped when the job goes mid-step
     ContentVerifier* m_Verifier = nullptr;
     struct Step
     {

@@ -2,7 +2,6 @@
 
 #include "burn/LabelPreview.h"
 
-#include "services/CRunCommandThread.h"
 #include "services/DiscImageLayout.h"
 #include "services/Util.h"
 #include "widgets/CImageButton.h"
@@ -36,14 +35,7 @@ CBurnDialog::CBurnDialog(QWidget* parent) : ImageDialog(parent)
         connect(parent, SIGNAL(sigdrivechange()), this, SLOT(InitializeUSBAndDVDComboBox()));
 }
 
-CBurnDialog::~CBurnDialog()
-{
-    if (m_BurnThread) {
-        m_BurnThread->disconnect(this);
-        m_BurnThread->terminate();
-        m_BurnThread->release();
-    }
-}
+CBurnDialog::~CBurnDialog() = default;
 
 void CBurnDialog::connectForm()
 {
@@ -59,6 +51,8 @@ void CBurnDialog::connectForm()
     connect(m_Form.rdvd, &QRadioButton::toggled, this, &CBurnDialog::OnRadioSelected);
     connect(m_Form.dvdlist, &CMyComboBox::dropdownclicked, this, &CBurnDialog::OnRefresh);
     connect(m_Form.usblist, &CMyComboBox::dropdownclicked, this, &CBurnDialog::OnRefresh);
+    connect(&m_DiscRun, &ToolRun::standoutputline, this, &CBurnDialog::onDVDBurnOutput);
+    connect(&m_DiscRun, &ToolRun::sigfinished, this, &CBurnDialog::onDVDBurnFinished);
 }
 
 void CBurnDialog::updateUI()

@@ -4,6 +4,7 @@
 #include "burn/TransferRate.h"
 #include "burn/ChecksumCheck.h"
 #include "services/DriveListParser.h"
+#include "services/ToolRun.h"
 #include "widgets/ImageDialog.h"
 
 #include <QHash>
@@ -13,7 +14,6 @@
 class BurnJob;
 class CProgressDialog;
 class LabelPreview;
-class CRunCommandThread;
 class MountedImage;
 struct StartForecast;
 struct UsbBurnPlan;
@@ -89,6 +89,7 @@ private:
     void rebuildUsbList();
     void rebuildOpticalList();
     void runListing(const QString& program, const QStringList& args, void (CBurnDialog::*onLine)(QString));
+    bool fail(const QString& step, const RunResult& result, const QStringList& toolLines);
 
     void onImageChosen();
     bool checkIsDiscImage(const QString& iso);
@@ -110,7 +111,7 @@ private:
     ChecksumCheck m_Checksum;
     CProgressDialog* m_ProgressDialog = nullptr;
     LabelPreview* m_LabelPreview = nullptr;
-    CRunCommandThread* m_BurnThread = nullptr;
+    ToolRun m_DiscRun; // the disc burn
     DriveListParser::StatusState m_DriveStatus;
     QHash<QString, qint64> m_ListedUsb; // device -> size when listed
     QHash<QString, QString> m_ListedIdentity; // device -> "Disk Identity:" when listed
@@ -118,7 +119,6 @@ private:
     bool m_Burning = false;
     QString m_FailedStep;
     QString m_FailureLine;
-    QStringList m_DiscLines;
     QString m_ProgressText; // the running step's text, above its detail
     // The image the way of writing was chosen for, and whether it has a
     // partition table of its own (a hybrid image).

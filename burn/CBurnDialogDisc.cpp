@@ -5,9 +5,7 @@
 #include "burn/BurnNotice.h"
 #include "burn/BurnOptions.h"
 #include "burn/MountedImage.h"
-#include "burn/ToolStep.h"
 #include "burn/UsbBurnPlan.h"
-#include "services/CRunCommandThread.h"
 #include "services/DiscImageLayout.h"
 #include "services/DiskTools.h"
 #include "services/HdiutilOutput.h"
@@ -18,6 +16,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+
+namespace {
+// How much of a failed step's message the notice shows: how the tool
+// ended and its own line.
+const int kShownFailure = 240;
+} // namespace
 
 void CBurnDialog::onBurn()
 {
@@ -45,7 +49,7 @@ void CBurnDialog::onBurn()
         burnDisc(iso);
     }
     // A USB burn has ended here; a disc burn ends in onDVDBurnFinished().
-    if (!m_BurnThread)
+    if (!m_DiscRun.isRunning())
         m_Burning = false;
 }
 
@@ -72,20 +76,12 @@ void CBurnDialog::burnDisc(const QString& iso)
     m_ProgressDialog->SetRange(0, 100);
     m_ProgressDialog->SetValue(0);
     m_ProgressDialog->SetText(tr("Burning the disc..."));
-    m_DiscLines.clear();
-    m_BurnThread = new CRunCommandThread;
-    connect(m_BurnThread, &CRunCommandThread::sigfinished, this, &CBurnDialog::onDVDBurnFinished);
-    connect(m_BurnThread, &CRunCommandThread::standoutputline, this, &CBurnDialog::onDVDBurnOutput);
     const DiskTools::ToolCall call = DiskTools::burn(iso, device);
-    m_BurnThread->SetRunCmd(call.program, call.args);
-    m_BurnThread->start(QThread::InheritPriority);
+    m_DiscRun.start(call.program, call.args);
 }
 
 void CBurnDialog::onDVDBurnOutput(QString line)
 {
-    m_DiscLines << line;
-    if (m_DiscLines.size() > 40)
-        m_DiscLines.removeFirst();
     const int percent = HdiutilOutput::percentComplete(line);
     if (percent >= 0)
         m_ProgressDialog->SetValue(percent);
@@ -93,15 +89,10 @@ void CBurnDialog::onDVDBurnOutput(QString line)
 
 void CBurnDialog::onDVDBurnFinished()
 {
-    auto* runner = qobject_cast<CRunCommandThread*>(sender());
-    if (!runner || runner != m_BurnThread)
-        return;
-    const RunResult result = runner->result();
-    runner->release();
-    m_BurnThread = nullptr;
+    const RunResult result = m_DiscRun.result();
     m_ProgressDialog->hide();
     if (!result.succeeded())
-        fail(tr("Burning the disc"), ToolStep::messageOf(m_DiscLines));
+        fail(tr("Burning the disc"), result, {HdiutilOutput::failureLine(m_DiscRun.tail())});
     endBurn(result.succeeded(), tr("Burning disc successfully."));
 }
 
@@ -119,7 +110,8 @@ void CBurnDialog::showFailure()
 {
     QString text = tr("Burn Failed! Do as following:\n1.Try to burn again.\n2.Change another USB drive or DVD.");
     if (!m_FailedStep.isEmpty()) {
-        const QString line = m_FailureLine.size() > 160 ? m_FailureLine.left(157) + "..." : m_FailureLine;
+        const QString line = m_FailureLine.size() > kShownFailure ? m_FailureLine.left(kShownFailure - 3) + "..."
+                                                                  : m_FailureLine;
         text += "\n" + m_FailedStep + (line.isEmpty() ? QString() : ":\n" + line);
     }
     BurnNotice::show(this, ":/nwu/burn-fails", text);

@@ -4,7 +4,6 @@
 
 #include "burn/BurnOptions.h"
 
-#include "services/CRunCommandThread.h"
 #include "services/DiskInfoParser.h"
 #include "services/DiskTools.h"
 #include "services/Util.h"
@@ -33,12 +32,9 @@ void CBurnDialog::OnRefresh()
 void CBurnDialog::runListing(const QString& program, const QStringList& args,
                              void (CBurnDialog::*onLine)(QString))
 {
-    auto* runner = new CRunCommandThread(this);
-    connect(runner, &CRunCommandThread::standoutputline, this, onLine);
-    runner->SetRunCmd(program, args);
-    runner->start(QThread::InheritPriority);
-    runner->waitFinished();
-    runner->release();
+    ToolRun listing;
+    connect(&listing, &ToolRun::standoutputline, this, onLine);
+    listing.run(program, args);
 }
 
 void CBurnDialog::rebuildUsbList()

@@ -13,6 +13,7 @@
 #include "services/BootStep.h"
 #include "services/DiskInfoParser.h"
 #include "services/InterfaceLanguages.h"
+#include "services/ToolErrorText.h"
 #include "services/Util.h"
 #include "widgets/CMyComboBox.h"
 #include "widgets/CProgressDialog.h"
@@ -148,6 +149,11 @@ bool CBurnDialog::isStillListedDrive(const QString& drive)
 {
     return m_ListedUsb.contains(drive) &&
            BurnJob::isDriveThere(drive, m_ListedUsb.value(drive), m_ListedIdentity.value(drive));
+}
+
+bool CBurnDialog::fail(const QString& step, const RunResult& result, const QStringList& toolLines)
+{
+    return fail(step, ToolErrorText::Of(result, toolLines));
 }
 
 bool CBurnDialog::fail(const QString& step, const QString& toolLine)

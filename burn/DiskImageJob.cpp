@@ -24,7 +24,7 @@ bool DiskImageJob::writeImage()
     const RunResult result =
         runTool(call.program, call.args, &message, [this](const QString& line) { readProgressLine(line); });
     if (!result.succeeded())
-        return fail(message);
+        return fail(result, {message});
     syncDisks();
     return true;
 }
@@ -42,7 +42,7 @@ bool DiskImageJob::verifyImage()
     if (verificationStopped())
         return failAsNotVerified();
     if (!result.succeeded())
-        return fail(message);
+        return fail(result, {message});
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "burn/MountedImage.h"
 #include "burn/StartForecast.h"
 #include "burn/SyslinuxConfig.h"
-#include "burn/ToolStep.h"
 #include "services/ArchiveProgress.h"
 #include "services/ArchiveTool.h"
 #include "services/BootStep.h"
@@ -20,15 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-namespace {
-
-QString lastLine(const QString& output)
-{
-    return ToolStep::messageOf(output.split('\n'));
-}
-
-} // namespace
 
 UsbCopyJob::UsbCopyJob(const UsbBurnPlan& plan, QObject* parent) : BurnJob(parent), m_Plan(plan)
 {
@@ -65,14 +55,15 @@ bool UsbCopyJob::partition()
     const DiskTools::ToolCall call =
         DiskTools::partitionDisk(m_Plan.drive, m_Plan.personality, m_Plan.volume, m_Plan.identity, m_Plan.gpt);
     QString message;
-    if (!runTool(call.program, call.args, &message).succeeded())
-        return fail(message);
+    const RunResult result = runTool(call.program, call.args, &message);
+    if (!result.succeeded())
+        return fail(result, {message});
     return true;
 }
 
 bool UsbCopyJob::findVolume()
 {
-    const QString partition = m_Plan.drive + "s1";
+    const QString partition = DiskTools::firstPartition(m_Plan.drive);
     m_MountPoint = Util::GetMountPoint(partition);
     if (m_MountPoint.isEmpty() || !QFileInfo(m_MountPoint).isDir())
         return fail(QCoreApplication::translate("CBurnDialog", "The new volume %1 was not mounted.").arg(partition));
@@ -82,10 +73,15 @@ bool UsbCopyJob::findVolume()
 bool UsbCopyJob::unmountDrive()
 {
     const DiskTools::ShellCall call = DiskTools::unmountDisk(m_Plan.drive, m_Plan.identity);
-    int exitCode = -1;
-    const QString output = Util::callexternapp(call.program, call.arguments, &exitCode);
-    if (exitCode != 0)
-        return fail(lastLine(output));
+    RunResult result;
+    result.tool = call.program;
+    const QString output = Util::callexternapp(call.program, call.arguments, &result.exitCode);
+    // The short call tells no more than its exit code: -1 for a tool that
+    // did not start or crashed.
+    result.started = true;
+    result.crashed = result.exitCode < 0;
+    if (!result.succeeded())
+        return fail(result, {ToolRun::errorLineOf(output.split('\n'))});
     return true;
 }
 
@@ -95,13 +91,17 @@ bool UsbCopyJob::makeBootable()
     appendBootArguments(args, m_Plan.drive, m_MountPoint, m_Plan.identity);
     // The shell writes the log anew; a link planted in its place goes first.
     QFile::remove(BootStep::logPath());
-    if (!runTool("/bin/bash", args, nullptr).succeeded())
-        return fail(BootStep::lastLogLine());
+    RunResult result = runTool("/bin/bash", args, nullptr);
+    // The shell only carries the boot script, which says what failed.
+    result.tool = QFileInfo(BootStep::scriptPath()).fileName();
+    if (!result.succeeded())
+        return fail(result, {BootStep::lastLogLine()});
     // syslinux's folder and loader are its own; the loader is patched as
     // it is installed, so only its being there is checked.
     m_OwnFolders << "syslinux";
     m_OwnFiles << ContentComparison::OwnFile{"syslinux/ldlinux.sys", QByteArray(), QString(), true};
-    if (Util::GetMountPoint(m_Plan.drive + "s1") != m_MountPoint || !QFileInfo(m_MountPoint).isDir())
+    if (Util::GetMountPoint(DiskTools::firstPartition(m_Plan.drive)) != m_MountPoint ||
+        !QFileInfo(m_MountPoint).isDir())
         return fail(
             QCoreApplication::translate("CBurnDialog", "The volume was not mounted again at %1.").arg(m_MountPoint));
     syncDisks();
@@ -136,7 +136,7 @@ bool UsbCopyJob::copyContent()
         QStringList realErrors = m_CopyErrors;
         realErrors.erase(std::remove_if(realErrors.begin(), realErrors.end(), ArchiveTool::isModeError),
                          realErrors.end());
-        return fail(realErrors.isEmpty() ? message : realErrors.last());
+        return fail(result, realErrors.isEmpty() ? QStringList{message} : realErrors);
     }
     syncDisks();
     return true;
@@ -175,10 +175,13 @@ bool UsbCopyJob::addUefiLoader()
     if (!work.isValid() || !EfiBootImage::extract(m_Plan.iso, m_Plan.layout.uefiBootEntry, bootImage))
         return fail(QCoreApplication::translate("CBurnDialog", "The image's UEFI boot image cannot be read."));
     const QString unpacked = work.path() + "/unpacked";
+    if (!QDir().mkpath(unpacked))
+        return fail(unpacked);
     QString message;
-    if (!QDir().mkpath(unpacked) ||
-        !runTool(EfiBootImage::program(), EfiBootImage::copyLoaderArgs(bootImage, unpacked), &message).succeeded())
-        return fail(message);
+    const RunResult result =
+        runTool(EfiBootImage::program(), EfiBootImage::copyLoaderArgs(bootImage, unpacked), &message);
+    if (!result.succeeded())
+        return fail(result, {message});
     const QStringList folders = QDir(unpacked).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     if (folders.size() != 1)
         return fail(
@@ -209,7 +212,7 @@ bool UsbCopyJob::splitWim()
     const RunResult result =
         runTool(WimTool::program(), WimTool::splitArgs(m_Plan.image->wimPath(), firstPart), &message);
     if (!result.succeeded() || !QFileInfo(firstPart).isFile())
-        return fail(message);
+        return fail(result, {message});
     const QStringList parts = QDir(m_MountPoint + "/sources").entryList({"install*.swm"}, QDir::Files);
     for (const QString& part : parts)
         m_OwnFiles << ContentComparison::OwnFile{"sources/" + part, QByteArray(), QString(), true};

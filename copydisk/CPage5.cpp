@@ -1,7 +1,6 @@
 // The Copy Disk page's form, texts, drive list and eject.
 #include "copydisk/CPage5.h"
 
-#include "services/CRunCommandThread.h"
 #include "services/DiskTools.h"
 #include "services/Util.h"
 #include "widgets/CImageButton.h"
@@ -25,6 +24,10 @@ CPage5::CPage5(QWidget* parent)
     connect(m_Form.start, qOverload<>(&CImageButton::clicked), this, &CPage5::OnStart);
     connect(m_Form.eject, qOverload<>(&CImageButton::clicked), this, &CPage5::OnEject);
     connect(m_ProgressDialog, &CProgressDialog::SigCancel, this, &CPage5::StopCreate);
+    connect(&m_ListRun, &ToolRun::standoutputline, this, &CPage5::onLineOutput);
+    connect(&m_CopyRun, &ToolRun::standoutputline, this, &CPage5::OnReadLineOutput);
+    connect(&m_CopyRun, &ToolRun::sigfinished, this, &CPage5::OnReadFinished);
+    connect(&m_EjectRun, &ToolRun::sigfinished, this, &CPage5::onEjectFinished);
     if (parent && parent->metaObject()->indexOfSignal("sigdrivechange()") >= 0)
         connect(parent, SIGNAL(sigdrivechange()), this, SLOT(InitializeDVDComboBox()));
     updateUI();
@@ -35,12 +38,6 @@ CPage5::CPage5(QWidget* parent)
 CPage5::~CPage5()
 {
     StopCreate();
-    for (CRunCommandThread* runner : {m_ListThread, m_EjectThread}) {
-        if (runner) {
-            runner->terminate();
-            runner->release();
-        }
-    }
 }
 
 void CPage5::updateUI()
@@ -91,11 +88,7 @@ QString CPage5::chosenDevice() const
 void CPage5::InitializeDVDComboBox()
 {
     // A listing still running would mix its drives into this one.
-    if (m_ListThread) {
-        m_ListThread->terminate();
-        m_ListThread->release();
-        m_ListThread = nullptr;
-    }
+    m_ListRun.stop();
     m_DriveStatus = DriveListParser::StatusState();
     // An empty list (a new page's first listing) keeps the drive that the
     // last page showed.
@@ -103,17 +96,11 @@ void CPage5::InitializeDVDComboBox()
         dvdCurrent = m_Form.dvdlist->currentText();
     m_Form.dvdlist->clear();
     const DiskTools::ToolCall status = DiskTools::driveStatus();
-    m_ListThread = new CRunCommandThread;
-    connect(m_ListThread, &CRunCommandThread::standoutputline, this, &CPage5::onLineOutput);
-    connect(m_ListThread, &CRunCommandThread::sigfinished, this, &CPage5::onListFinished);
-    m_ListThread->SetRunCmd(status.program, status.args);
-    m_ListThread->start(QThread::InheritPriority);
+    m_ListRun.start(status.program, status.args);
 }
 
 void CPage5::onLineOutput(QString line)
 {
-    if (sender() != m_ListThread)
-        return;
     const auto drive =
         DriveListParser::readStatusLine(line, m_DriveStatus, DriveListParser::HeaderRule::VendorNeedsHeader);
     if (!drive)
@@ -123,37 +110,17 @@ void CPage5::onLineOutput(QString line)
         m_Form.dvdlist->setCurrentIndex(m_Form.dvdlist->count() - 1);
 }
 
-void CPage5::onListFinished()
-{
-    if (sender() != m_ListThread)
-        return;
-    m_ListThread->release();
-    m_ListThread = nullptr;
-}
-
 void CPage5::OnEject()
 {
     const QString device = chosenDevice();
-    if (device.isEmpty() || m_EjectThread)
+    if (device.isEmpty() || m_EjectRun.isRunning())
         return;
     const DiskTools::ToolCall eject = DiskTools::eject(device);
-    m_EjectLines.clear();
-    m_EjectThread = new CRunCommandThread;
-    connect(m_EjectThread, &CRunCommandThread::standoutputline, this, [this](const QString& line) {
-        m_EjectLines << line;
-    });
-    connect(m_EjectThread, &CRunCommandThread::sigfinished, this, &CPage5::onEjectFinished);
-    m_EjectThread->SetRunCmd(eject.program, eject.args);
-    m_EjectThread->start(QThread::InheritPriority);
+    m_EjectRun.start(eject.program, eject.args);
 }
 
 void CPage5::onEjectFinished()
 {
-    if (sender() != m_EjectThread)
-        return;
-    const RunResult result = m_EjectThread->result();
-    m_EjectThread->release();
-    m_EjectThread = nullptr;
-    if (!result.succeeded())
-        Util::ShowError(tr("The disc could not be ejected:\n%1").arg(failureReason(result, m_EjectLines)));
+    if (!m_EjectRun.result().succeeded())
+        Util::ShowError(tr("The disc could not be ejected:\n%1").arg(failureReason(m_EjectRun)));
 }

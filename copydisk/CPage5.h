@@ -1,15 +1,17 @@
+// copydisk/: the Copy Disk page (CPage5) and what only it needs.
+// May include services/, model/ and widgets/; never another page's folder.
 #pragma once
 
 #include "copydisk/CPage5Form.h"
 #include "copydisk/CopyTarget.h"
 #include "services/DriveListParser.h"
 #include "services/RunResult.h"
+#include "services/ToolRun.h"
 #include "widgets/ImageDialog.h"
 
 #include <QStringList>
 
 class CProgressDialog;
-class CRunCommandThread;
 
 // The Copy Disk page: lists the optical drives ("drutil status"), finds the
 // mount point of the chosen drive's disc ("mount") and has "hdiutil
@@ -31,9 +33,9 @@ public:
     const CPage5Form& form() const { return m_Form; }
     CProgressDialog* progressDialog() const { return m_ProgressDialog; }
     QString mountPoint() const { return m_MountPoint; }
-    bool isListing() const { return m_ListThread != nullptr; }
-    bool isCopying() const { return m_CreateThread != nullptr; }
-    bool isEjecting() const { return m_EjectThread != nullptr; }
+    bool isListing() const { return m_ListRun.isRunning(); }
+    bool isCopying() const { return m_CopyRun.isRunning(); }
+    bool isEjecting() const { return m_EjectRun.isRunning(); }
     // Where the running copy writes until it is complete.
     QString writePath() const { return m_Target.writePath(); }
 
@@ -53,7 +55,6 @@ protected:
     void changeEvent(QEvent* qe) override;
 
 private slots:
-    void onListFinished();
     void onEjectFinished();
 
 private:
@@ -62,20 +63,18 @@ private:
     bool findMountPoint();
     bool startCopy(const QString& output);
     void endCopy(const RunResult& result);
-    // What the user is told of a failed hdiutil run: its own error line,
-    // else how it ended.
-    static QString failureReason(const RunResult& result, const QStringList& lines);
+    // What the user is told of a failed hdiutil run: how it ended and its
+    // own error line.
+    static QString failureReason(const ToolRun& run);
 
     CPage5Form m_Form;
     CProgressDialog* m_ProgressDialog = nullptr;
     QString m_MountPoint;
     QString m_CurrentDevice;          // the drive of the copy being started
     DriveListParser::StatusState m_DriveStatus;
-    CRunCommandThread* m_ListThread = nullptr;
-    CRunCommandThread* m_CreateThread = nullptr;
-    CRunCommandThread* m_EjectThread = nullptr;
+    ToolRun m_ListRun;
+    ToolRun m_CopyRun;
+    ToolRun m_EjectRun;
     bool m_Starting = false;          // Start is waiting for the mount table
     CopyTarget m_Target;
-    QStringList m_CopyLines;          // the running copy's last lines
-    QStringList m_EjectLines;
 };

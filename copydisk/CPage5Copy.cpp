@@ -3,10 +3,10 @@
 // a copy ends.
 #include "copydisk/CPage5.h"
 
-#include "services/CRunCommandThread.h"
 #include "services/DiskTools.h"
 #include "services/HdiutilOutput.h"
 #include "services/MountOutput.h"
+#include "services/ToolErrorText.h"
 #include "services/Util.h"
 #include "widgets/CProgressDialog.h"
 
@@ -14,16 +14,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-namespace {
-const int kProgressTop = 10000;
-const int kKeptLines = 40;
-} // namespace
-
 void CPage5::OnStart()
 {
     // One copy at a time; a click during the wait for the mount table
     // would start a second one.
-    if (m_CreateThread || m_Starting)
+    if (m_CopyRun.isRunning() || m_Starting)
         return;
     if (m_Form.dvdlist->currentIndex() < 0) {
         Util::ShowError(tr("Please select the iso file to save"));
@@ -51,13 +46,8 @@ bool CPage5::findMountPoint()
 {
     m_MountPoint.clear();
     const DiskTools::ToolCall table = DiskTools::mountTable();
-    auto* runner = new CRunCommandThread;
-    runner->SetRunCmd(table.program, table.args);
-    runner->m_bCollectOutput = true;
-    runner->start(QThread::InheritPriority);
-    runner->waitFinished();
-    const QStringList lines = runner->m_OutputLines;
-    runner->release();
+    ToolRun mountTable;
+    const QStringList lines = mountTable.collect(table.program, table.args);
     for (const QString& line : lines)
         onMountPointLineOutput(line);
     return !m_MountPoint.isEmpty() && QFileInfo(m_MountPoint).isDir();
@@ -79,14 +69,9 @@ bool CPage5::startCopy(const QString& output)
         return false;
     }
     const DiskTools::ToolCall call = DiskTools::makeHybrid(m_Target.writePath(), m_MountPoint);
-    m_ProgressDialog->SetRange(0, kProgressTop);
+    m_ProgressDialog->SetRange(0, HdiutilOutput::ProgressTop);
     m_ProgressDialog->SetValue(0);
-    m_CopyLines.clear();
-    m_CreateThread = new CRunCommandThread;
-    connect(m_CreateThread, &CRunCommandThread::standoutputline, this, &CPage5::OnReadLineOutput);
-    connect(m_CreateThread, &CRunCommandThread::sigfinished, this, &CPage5::OnReadFinished);
-    m_CreateThread->SetRunCmd(call.program, call.args);
-    m_CreateThread->start(QThread::InheritPriority);
+    m_CopyRun.start(call.program, call.args);
     m_ProgressDialog->SetText(tr("Start reading..."));
     m_ProgressDialog->show();
     m_ProgressDialog->DisableCancel();
@@ -95,32 +80,22 @@ bool CPage5::startCopy(const QString& output)
 
 void CPage5::OnReadLineOutput(QString line)
 {
-    if (sender() != m_CreateThread)
-        return;
-    m_CopyLines << line;
-    if (m_CopyLines.size() > kKeptLines)
-        m_CopyLines.removeFirst();
-    const double fraction = HdiutilOutput::fractionComplete(line);
-    if (fraction > 0)
-        m_ProgressDialog->SetValue(int(fraction * kProgressTop));
+    const int value = HdiutilOutput::progressValue(line);
+    if (value >= 0)
+        m_ProgressDialog->SetValue(value);
 }
 
 void CPage5::OnReadFinished()
 {
-    if (sender() != m_CreateThread)
-        return;
-    const RunResult result = m_CreateThread->result();
-    m_CreateThread->release();
-    m_CreateThread = nullptr;
     m_ProgressDialog->hide();
-    endCopy(result);
+    endCopy(m_CopyRun.result());
 }
 
 void CPage5::endCopy(const RunResult& result)
 {
     QString reason;
     if (!result.succeeded())
-        reason = failureReason(result, m_CopyLines);
+        reason = failureReason(m_CopyRun);
     else if (!m_Target.isWritten())
         reason = tr("hdiutil ended without writing the image.");
     else if (!m_Target.commit(&reason))
@@ -133,24 +108,15 @@ void CPage5::endCopy(const RunResult& result)
     Util::ShowOpen(tr("Copy CD/DVD successfully!"), QFileInfo(m_Target.outputPath()).absolutePath());
 }
 
-QString CPage5::failureReason(const RunResult& result, const QStringList& lines)
+QString CPage5::failureReason(const ToolRun& run)
 {
-    const QString line = HdiutilOutput::failureLine(lines);
-    if (!line.isEmpty())
-        return line;
-    if (!result.started)
-        return tr("hdiutil could not be started (%1).").arg(result.errorString);
-    if (result.crashed)
-        return tr("hdiutil ended unexpectedly.");
-    return tr("hdiutil ended with exit status %1.").arg(result.exitCode);
+    return ToolErrorText::Of(run.result(), HdiutilOutput::failureLine(run.tail()));
 }
 
 void CPage5::StopCreate()
 {
-    if (!m_CreateThread)
+    if (!m_CopyRun.isRunning())
         return;
-    m_CreateThread->terminate();
-    m_CreateThread->release();
-    m_CreateThread = nullptr;
+    m_CopyRun.stop();
     m_Target.discard();
 }

@@ -4,7 +4,7 @@
 #include "create/CreateChecks.h"
 #include "services/MkisofsFailure.h"
 #include "services/MkisofsProgress.h"
-#include "services/CRunCommandThread.h"
+#include "services/ToolErrorText.h"
 #include "services/CFileCopy.h"
 #include "services/EventWait.h"
 #include "services/FolderLoopGuard.h"
@@ -48,12 +48,8 @@ CPage3::CPage3(QWidget* parent)
 
 CPage3::~CPage3()
 {
-    if (m_CreateThread) {
-        m_CreateThread->terminate();
-        m_CreateThread->release();
-        m_CreateThread = nullptr;
-        discardImage();
-    }
+    if (m_CreateRun.isRunning())
+        endRun();
     m_StopRequested = true;
     m_FileCopy->stop();
     m_FileCopy->wait();
@@ -72,6 +68,8 @@ void CPage3::connectForm()
     connect(m_Form.create, qOverload<>(&CImageButton::clicked), this, &CPage3::OnCreate);
     connect(m_Form.back, qOverload<>(&CImageButton::clicked), this, &CPage3::close);
     connect(m_ProgressDialog, &CProgressDialog::SigCancel, this, &CPage3::StopCreate);
+    connect(&m_CreateRun, &ToolRun::standoutputline, this, &CPage3::OnCreateOutput);
+    connect(&m_CreateRun, &ToolRun::sigfinished, this, &CPage3::OnCreateFinished);
     connect(m_Form.list, &QTreeWidget::pressed, this, &CPage3::OnTreeClicked);
     connect(m_Form.list, &QTreeWidget::customContextMenuRequested, this, &CPage3::OnListContextMenuRequest);
 }
@@ -405,7 +403,7 @@ void CPage3::startCreation(MkisofsArgs::ImageType type)
     m_ProgressDialog->SetRange(0, MkisofsProgress::Top);
     m_ProgressDialog->SetValue(0);
     const bool large = type == MkisofsArgs::ImageType::Udf && CreateChecks::holdsLargeFile(m_Tree);
-    if (m_CreateThread)
+    if (m_CreateRun.isRunning())
         endRun();
     // mkisofs writes beside the chosen file, into a file made here; a file
     // already at the output is replaced only by a complete image.
@@ -420,35 +418,21 @@ void CPage3::startCreation(MkisofsArgs::ImageType type)
     const QStringList args = MkisofsArgs::build(type, partial, m_WorkFolder.pathWithoutSlash(), large);
     m_LastArguments = args;
     HalfWritten::track(partial);
-    m_RunLines.clear();
-    m_CreateThread = new CRunCommandThread;
-    m_CreateThread->SetRunCmd(MkisofsArgs::program(), args);
-    connect(m_CreateThread, &CRunCommandThread::standoutputline, this, &CPage3::OnCreateOutput);
-    connect(m_CreateThread, &CRunCommandThread::sigfinished, this, &CPage3::OnCreateFinished);
     Util::WriteLog("CPage3::OnCreate " + MkisofsArgs::program() + " " + args.join(' '));
-    m_CreateThread->start(QThread::InheritPriority);
+    m_CreateRun.start(MkisofsArgs::program(), args);
 }
 
 void CPage3::OnCreateOutput(QString line)
 {
-    if (sender() && sender() != m_CreateThread)
-        return; // a line of a run that has been stopped
     if (const std::optional<int> value = MkisofsProgress::value(line))
         m_ProgressDialog->SetValue(*value);
-    m_RunLines.append(line);
-    if (m_RunLines.size() > 50)
-        m_RunLines.removeFirst();
     Util::WriteLog("CPage3::OnCreateOutput " + line);
 }
 
 // Ends the running creation at once: no message follows.
 void CPage3::endRun()
 {
-    CRunCommandThread* runner = m_CreateThread;
-    m_CreateThread = nullptr;
-    runner->disconnect(this);
-    runner->terminate();
-    runner->release();
+    m_CreateRun.stop();
     discardImage();
 }
 
@@ -469,14 +453,7 @@ bool CPage3::putImageInPlace()
 
 void CPage3::OnCreateFinished()
 {
-    auto* runner = qobject_cast<CRunCommandThread*>(sender());
-    if (!runner)
-        runner = m_CreateThread;
-    if (!runner || runner != m_CreateThread)
-        return;
-    const RunResult result = runner->result();
-    runner->release();
-    m_CreateThread = nullptr;
+    const RunResult result = m_CreateRun.result();
     m_ProgressDialog->hide();
     if (result.succeeded() && putImageInPlace()) {
         // The image holds the collection now: its staging copy is not kept
@@ -486,11 +463,7 @@ void CPage3::OnCreateFinished()
         return;
     }
     discardImage();
-    if (!result.started)
-        reportFailure(tr("mkisofs could not be started (%1). Check that the program is installed beside Quillmere.")
-                          .arg(result.errorString));
-    else
-        reportFailure(MkisofsFailure::errorLine(m_RunLines));
+    reportFailure(ToolErrorText::Of(result, MkisofsFailure::errorLine(m_CreateRun.tail())));
 }
 
 void CPage3::reportFailure(const QString& why)
@@ -524,7 +497,7 @@ void CPage3::restage()
 void CPage3::closeEvent(QCloseEvent* event)
 {
     // A page left with Back is never shown again.
-    if (!m_CreateThread && !m_Waiting)
+    if (!m_CreateRun.isRunning() && !m_Waiting)
         dropStaging();
     ImageDialog::closeEvent(event);
 }
@@ -533,7 +506,7 @@ void CPage3::StopCreate()
 {
     if (m_Waiting)
         m_StopRequested = true;
-    if (m_CreateThread)
+    if (m_CreateRun.isRunning())
         endRun();
     m_ProgressDialog->hide();
 }

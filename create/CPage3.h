@@ -7,6 +7,7 @@
 #include "services/PartialOutput.h"
 #include "create/StagingLog.h"
 #include "model/CTree.h"
+#include "services/ToolRun.h"
 #include "services/WorkFolder.h"
 #include "widgets/ImageDialog.h"
 
@@ -16,7 +17,6 @@
 class CFileCopy;
 class FolderLoopGuard;
 class CProgressDialog;
-class CRunCommandThread;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -41,7 +41,7 @@ public:
     CProgressDialog* progressDialog() const { return m_ProgressDialog; }
     QString stageDir() const { return m_StageDir; }
     QString outputPath() const { return m_OutputPath; }
-    bool isCreating() const { return m_CreateThread != nullptr; }
+    bool isCreating() const { return m_CreateRun.isRunning(); }
     QStringList lastArguments() const { return m_LastArguments; }
     // Whether the staging folder holds the collection (or the copier is
     // filling it); false once an image was made or the page was left.
@@ -96,14 +96,13 @@ private:
     CFileCopy* m_FileCopy = nullptr;
     QString m_StageDir;
     CProgressDialog* m_ProgressDialog = nullptr;
-    CRunCommandThread* m_CreateThread = nullptr;
+    ToolRun m_CreateRun;
     QString m_OutputPath;
     QMenu* m_Menu = nullptr;
 
     bool m_Waiting = false;        // waiting for the staging copy
     bool m_StopRequested = false;  // Stop pressed while waiting
     PartialOutput m_Image;          // the image the running creation writes, beside the output
-    QStringList m_RunLines;        // the running creation's last lines
     QStringList m_LastArguments;
     StagingLog m_StagingLog;
     bool m_Staged = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/MkisofsArgs.h"
+
 #include <QStringList>
 #include <QtGlobal>
 
@@ -12,7 +14,7 @@ class CreateChecks
 public:
     // Files of this size or more fit only a UDF image, and only with
     // mkisofs's "-allow-limited-size".
-    static const qint64 LargeFileSize = qint64(4) << 30;
+    static constexpr qint64 LargeFileSize = MkisofsArgs::LimitedFileSize;
 
     static bool isEmpty(const CTree& tree);
     // Whether a collected file (by its size on disk now) is that large.

@@ -182,7 +182,7 @@ SaveArguments BootLayout::plan(const QString& workFolder, const QString& isoPath
     SaveArguments arguments;
     for (int i = 0; i < m_Entries.size(); ++i) {
         const Entry& entry = m_Entries.at(i);
-        BootImagePlan image;
+        MkisofsArgs::BootImage image;
         image.platform = entry.boot.platform;
         image.media = entry.boot.media;
         image.loadSize = entry.boot.sectorCount;

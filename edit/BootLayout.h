@@ -1,4 +1,4 @@
-// edit/: the Edit page (CPage4) and what only it needs: its boot layout, save and working-folder rules.
+// edit/: the Edit page (CPage4) and what only it needs: the loaded image, its boot layout, the save chain, working-folder rules.
 // May include services/, model/ and widgets/; never another page's folder.
 #pragma once
 

@@ -1,13 +1,13 @@
 #include "edit/CPage4.h"
 
 #include "edit/WorkPath.h"
-#include "services/MasterBootRecord.h"
 #include "widgets/FolderView.h"
 #include "services/ArchiveProgress.h"
 #include "services/ArchiveTool.h"
 #include "services/CFileCopy.h"
-#include "services/CRunCommandThread.h"
 #include "services/Util.h"
+#include "services/ListingFailure.h"
+#include "services/ToolErrorText.h"
 #include "services/WorkFolder.h"
 #include "widgets/CImageButton.h"
 #include "widgets/CLineEdit.h"
@@ -28,17 +28,8 @@
 
 namespace {
 
-// 7z shows an image's boot images in this pseudo folder; it is no folder
-// of the image and must not become one of the saved image.
-const char kBootPseudoFolder[] = "[BOOT]";
-
 // Rows that decide the columns' widths while the table has no height yet.
 const int kFitRows = 40;
-
-QIcon folderIcon()
-{
-    return FolderView::FolderIcon();
-}
 
 } // namespace
 
@@ -46,32 +37,25 @@ CPage4::CPage4(QWidget* parent) : ImageDialog(parent)
 {
     m_FileCopy = new CFileCopy(nullptr);
     m_FileCopy->start();
+    // The reader takes the output's bytes, to decode whole lines.
+    m_ListRun.setRawOutput(true);
+    connect(&m_ListRun, &ToolRun::standoutputbytes, this, &CPage4::OnListingOutput);
+    connect(&m_ListRun, &ToolRun::sigfinished, this, &CPage4::OnListingEnded);
+    connect(&m_ExtractRun, &ToolRun::standoutputline, this, &CPage4::OnExtractOutput);
+    connect(&m_ExtractRun, &ToolRun::sigfinished, this, &CPage4::OnExtractFinished);
+    connect(&m_SaveChain, &SaveChain::standoutputline, this, &CPage4::OnCreateOutput);
+    connect(&m_SaveChain, &SaveChain::progress, this, [this](int value) { m_ProgressDialog->SetValue(value); });
+    connect(&m_SaveChain, &SaveChain::sigfinished, this, &CPage4::OnCreateFinished);
 }
 
 CPage4::~CPage4()
 {
-    stopExtraction();
-    if (m_ListThread) {
-        m_ListThread->terminate();
-        m_ListThread->release();
-    }
-    if (m_CreateThread) {
-        m_CreateThread->terminate();
-        m_CreateThread->release();
-    }
+    m_ExtractRun.stop();
+    m_ListRun.stop();
+    m_SaveChain.stop();
     m_FileCopy->stop();
     m_FileCopy->wait();
     delete m_FileCopy;
-}
-
-QString CPage4::workFolder() const
-{
-    return m_WorkFolder ? m_WorkFolder->path() + "image/" : QString();
-}
-
-QString CPage4::bootImageFile() const
-{
-    return m_WorkFolder ? m_WorkFolder->path() + "boot.bin" : QString();
 }
 
 void CPage4::InitializeUI()
@@ -123,109 +107,77 @@ void CPage4::OpenImage(const QString& given)
     // A cancelled choice keeps the loaded image and its working folder.
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
-    m_IsoPath = path;
     m_ExtractFailed = false;
     m_Modified = false;
     stopExtraction();
     m_PendingOps.clear();
     m_FileCopy->ClearAllTasks();
     m_FileCopy->TakeFailures(); // they belong to the image left
-    // Each load unpacks into a folder of its own, so the removal of the old
-    // one can never touch the files of the new extraction.
-    if (m_WorkFolder)
-        m_FileCopy->AddTask(m_WorkFolder->pathWithoutSlash(), QString(), CFileCopy::Delete);
-    m_WorkFolder = std::make_unique<WorkFolder>("edit");
-    QDir().mkpath(workFolder());
-
+    const QString left = m_Image.load(path);
+    if (!left.isEmpty())
+        m_FileCopy->AddTask(left, QString(), CFileCopy::Delete);
     startListing();
-    Util::RemoveFile(bootImageFile());
-    Util::BootExtract(m_IsoPath, bootImageFile());
-    m_Boot.load(m_IsoPath);
-    m_Volume = VolumeIdentity::read(m_IsoPath);
-    m_HasBootRecord = MasterBootRecord::inFile(m_IsoPath);
     startExtraction();
     SetEnabled(false);
 }
 
 void CPage4::startListing()
 {
-    if (m_ListThread) {
-        m_ListThread->terminate();
-        m_ListThread->release();
-    }
+    m_ListRun.stop();
     m_CurrentItem = nullptr;
     m_TreeWidget->clear();
     m_List->setRowCount(0);
-    m_Listing.Start(m_IsoPath);
-    m_ListThread = new CRunCommandThread(nullptr);
-    // The reader takes the output's bytes, to decode whole lines.
-    m_ListThread->m_bRawOutput = true;
-    connect(m_ListThread, &CRunCommandThread::standoutputbytes, this, &CPage4::OnListingOutput);
-    connect(m_ListThread, &CRunCommandThread::sigfinished, this, &CPage4::OnListingEnded);
-    m_ListThread->SetRunCmd(ArchiveTool::program(), ArchiveTool::listArgsUtf8(m_IsoPath));
-    m_ListThread->start();
+    m_Listing.Start(m_Image.isoPath());
+    m_ListRun.start(ArchiveTool::program(), ArchiveTool::listArgsUtf8(m_Image.isoPath()));
 }
 
 void CPage4::startExtraction()
 {
     m_ExtractProgress = 0;
     m_ExtractErrors.clear();
-    m_ExtractThread = new CRunCommandThread(nullptr);
-    connect(m_ExtractThread, &CRunCommandThread::standoutputline, this, &CPage4::OnExtractOutput);
-    connect(m_ExtractThread, &CRunCommandThread::sigfinished, this, &CPage4::OnExtractFinished);
-    m_ExtractThread->SetRunCmd(ArchiveTool::program(), ArchiveTool::unpackAllArgs(workFolder(), m_IsoPath));
-    m_ExtractThread->start();
+    m_ExtractRun.start(ArchiveTool::program(), ArchiveTool::unpackAllArgs(workFolder(), m_Image.isoPath()));
 }
 
 void CPage4::stopExtraction()
 {
-    if (!m_ExtractThread)
-        return;
-    m_ExtractThread->terminate();
-    m_ExtractThread->release();
-    m_ExtractThread = nullptr;
+    m_ExtractRun.stop();
 }
 
 void CPage4::OnLineOutput(QString line)
 {
-    if (sender() != m_ListThread)
-        return;
     if (m_Listing.ReadLine(line))
         OnUnzipFinished();
 }
 
 void CPage4::OnListingOutput(const QByteArray& bytes)
 {
-    if (sender() != m_ListThread)
-        return;
     if (m_Listing.ReadOutput(bytes))
         OnUnzipFinished();
 }
 
 void CPage4::OnListingEnded()
 {
-    if (sender() != m_ListThread || m_Listing.IsComplete() || m_Listing.EndOfOutput())
+    if (m_Listing.IsComplete())
         return;
+    if (m_Listing.EndOfOutput()) {
+        OnUnzipFinished();
+        return;
+    }
     // The tool ended before its table was complete: nothing can be edited.
-    const QStringList errors = m_Listing.ToolErrors();
-    m_ListThread->release();
-    m_ListThread = nullptr;
     stopExtraction();
     SetEnabled(false);
     m_Back->setEnabled(true);
     m_LoadIso->setEnabled(true);
     m_Save->setEnabled(true);
     Util::RestoreCursor();
-    Util::ShowError(tr("The image \"%1\" could not be listed: %2 Please check that it is an ISO image.")
-                        .arg(QFileInfo(m_IsoPath).fileName(),
-                             errors.isEmpty() ? tr("the archive tool gave no reason.") : errors.join(' ')));
+    Util::ShowError(ListingFailure::Message(m_ListRun.result(), false, m_Image.isoPath(), m_Listing.ToolErrors()));
 }
 
 void CPage4::dropBootPseudoFolder()
 {
-    if (!m_Boot.hasCatalog())
+    if (!m_Image.boot().hasCatalog())
         return;
-    Item* pseudo = m_Tree.GetItem(kBootPseudoFolder);
+    Item* pseudo = m_Tree.GetItem(ArchiveTool::bootPseudoFolder());
     if (pseudo && pseudo->m_IsDir)
         m_Tree.m_Root.m_Children.remove(pseudo);
 }
@@ -235,38 +187,17 @@ void CPage4::OnUnzipFinished()
     SetEnabled(true);
     qDebug() << "finished unzip";
     dropBootPseudoFolder();
-    m_TreeWidget->clear();
-    auto* top = new QTreeWidgetItem(QStringList(m_Tree.m_Name));
-    top->setData(0, Qt::UserRole, Item::ToVariant(&m_Tree.m_Root));
-    m_TreeWidget->addTopLevelItem(top);
+    QTreeWidgetItem* top = FolderView::SetTopRow(m_TreeWidget, m_Tree);
     LoadFiles(&m_Tree.m_Root, nullptr, top);
-    top->setIcon(0, folderIcon());
     top->setExpanded(true);
     m_CurrentItem = &m_Tree.m_Root;
     markNamesMissingOnDisk({}); // the unpacking may have ended first
     RefreshTable();
-    if (m_ListThread) {
-        m_ListThread->release();
-        m_ListThread = nullptr;
-    }
 }
 
 void CPage4::LoadFiles(Item* item, QTreeWidget* widget, QTreeWidgetItem* parent)
 {
-    if (!item || !parent)
-        return;
-    for (Item* child : item->m_Children) {
-        if (!child->m_IsDir)
-            continue;
-        auto* node = new QTreeWidgetItem(QStringList(child->GetName()));
-        if (widget)
-            widget->addTopLevelItem(node);
-        else
-            parent->addChild(node);
-        node->setIcon(0, folderIcon());
-        node->setData(0, Qt::UserRole, Item::ToVariant(child));
-        LoadFiles(child, nullptr, node);
-    }
+    FolderView::AddFolderRows(item, widget, parent);
 }
 
 void CPage4::RefreshTable()
@@ -413,8 +344,6 @@ void CPage4::OnListContextMenuRequest(QPoint)
 
 void CPage4::OnExtractOutput(QString line)
 {
-    if (sender() != m_ExtractThread)
-        return;
     m_ExtractErrorCollector.read(line, &m_ExtractErrors);
     ArchiveProgress::Report report;
     if (!ArchiveProgress::lastReport(line, &report))
@@ -425,12 +354,10 @@ void CPage4::OnExtractOutput(QString line)
 
 void CPage4::OnExtractFinished()
 {
-    if (sender() != m_ExtractThread)
-        return;
-    const RunResult result = m_ExtractThread->result();
+    const RunResult result = m_ExtractRun.result();
     m_ExtractFailed = !ArchiveTool::extractionSucceeded(result, m_ExtractErrors);
-    if (m_Boot.hasCatalog())
-        m_FileCopy->AddTask(workFolder() + kBootPseudoFolder, QString(), CFileCopy::Delete);
+    if (m_Image.boot().hasCatalog())
+        m_FileCopy->AddTask(workFolder() + ArchiveTool::bootPseudoFolder(), QString(), CFileCopy::Delete);
     QSet<QString> renamedTo;
     for (const FileOp& op : qAsConst(m_PendingOps)) {
         if (op.type == CFileCopy::Rename)
@@ -439,54 +366,59 @@ void CPage4::OnExtractFinished()
     for (const FileOp& op : m_PendingOps)
         m_FileCopy->AddTask(op.source, op.destination, op.type);
     m_PendingOps.clear();
-    m_ExtractThread->release();
-    m_ExtractThread = nullptr;
     if (markNamesMissingOnDisk(renamedTo))
         RefreshTable();
     qDebug() << "CPage4::OnExtractFinished() is called!!";
     if (m_ExtractFailed)
-        Util::ShowError(tr("The image could not be unpacked completely (%1). Saving it now would leave "
-                           "files out; please load the image again or check the free disk space.")
-                            .arg(unpackingFailure(result)));
+        Util::ShowError(tr("The image could not be unpacked completely. Saving it now would leave files out; "
+                           "please load the image again or check the free disk space.") +
+                        "\n" + ToolErrorText::Of(result, m_ExtractErrors));
 }
 
 // Marks the entries whose listed name names no unpacked file, once both
 // the listing and a successful unpacking have ended (either may end
-// first); returns whether it did.
+// first); returns whether it marked one (only then has the table to be
+// filled again).
 bool CPage4::markNamesMissingOnDisk(const QSet<QString>& renamedTo)
 {
     if (!isListed() || isExtracting() || m_ExtractFailed)
         return false;
-    markEntriesMissingOnDisk(&m_Tree.m_Root, renamedTo);
-    return true;
+    return markEntriesMissingOnDisk(&m_Tree.m_Root, renamedTo) > 0;
 }
 
-// The archive tool lists a line feed in a name as "_" but unpacks it as
-// it is: such an entry's listed path names no file. Entries renamed while
-// the unpacking ran are found at their new paths only later.
-void CPage4::markEntriesMissingOnDisk(Item* folder, const QSet<QString>& renamedTo)
+// An entry whose listed name is not its unpacked name (ArchiveTool) names
+// no file. Entries renamed while the unpacking ran are found at their new
+// paths only later.
+// Only the names that may differ and the folders are looked at: an image
+// of hundreds of thousands of files is walked on the interface thread.
+int CPage4::markEntriesMissingOnDisk(Item* folder, const QSet<QString>& renamedTo)
 {
+    const QString work = workFolder();
+    int marked = 0;
     for (Item* entry : folder->m_Children) {
-        if (!entry->m_SrcPath.isEmpty() || renamedTo.contains(workFolder() + entry->m_Path))
+        if (!entry->m_SrcPath.isEmpty())
             continue;
-        const QFileInfo onDisk(workFolder() + entry->m_Path);
-        if (entry->GetName().contains('_') && !onDisk.exists() && !onDisk.isSymLink())
+        // The name is looked at in place: no copy for each of the entries.
+        const QStringView name = QStringView(entry->m_Path).mid(entry->m_Path.lastIndexOf('/') + 1);
+        const bool mayDiffer = ArchiveTool::listedNameMayDiffer(name);
+        if (!mayDiffer && !entry->m_IsDir)
+            continue;
+        const QString onDisk = work + entry->m_Path;
+        if (renamedTo.contains(onDisk))
+            continue;
+        if (mayDiffer && !QFileInfo::exists(onDisk) && !QFileInfo(onDisk).isSymLink()) {
+            marked += entry->m_Unhandled ? 0 : 1;
             entry->m_Unhandled = true;
-        else if (entry->m_IsDir)
-            markEntriesMissingOnDisk(entry, renamedTo);
+        } else if (entry->m_IsDir) {
+            marked += markEntriesMissingOnDisk(entry, renamedTo);
+        }
     }
-}
-
-QString CPage4::unpackingFailure(const RunResult& result) const
-{
-    if (!m_ExtractErrors.isEmpty())
-        return m_ExtractErrors.first();
-    return result.errorString.isEmpty() ? tr("the archive tool reported an error") : result.errorString;
+    return marked;
 }
 
 void CPage4::AddFileOpTasks(QString src, QString dst, int type)
 {
-    if (m_ExtractThread) {
+    if (isExtracting()) {
         m_PendingOps.append(FileOp{type, src, dst});
         return;
     }
@@ -505,7 +437,7 @@ bool CPage4::keepsChanges(AfterSave next)
         return false;
     SaveChangesDialog dialog;
     dialog.SetText(tr("The changes to \"%1\" are not saved yet. Save them before going on?")
-                       .arg(QFileInfo(m_IsoPath).fileName()));
+                       .arg(QFileInfo(m_Image.isoPath()).fileName()));
     switch (dialog.exec()) {
     case SaveChangesDialog::Discard:
         m_Modified = false;
@@ -513,7 +445,7 @@ bool CPage4::keepsChanges(AfterSave next)
     case SaveChangesDialog::Save:
         m_AfterSave = next;
         OnSave();
-        if (!m_CreateThread)
+        if (!isSaving())
             m_AfterSave = AfterSave::Nothing; // not saved: the changes stay
         return true;
     default:
@@ -523,7 +455,7 @@ bool CPage4::keepsChanges(AfterSave next)
 
 void CPage4::closeEvent(QCloseEvent* event)
 {
-    if (m_CreateThread || keepsChanges(AfterSave::Close)) {
+    if (isSaving() || keepsChanges(AfterSave::Close)) {
         event->ignore();
         return;
     }
@@ -536,13 +468,9 @@ void CPage4::closeEvent(QCloseEvent* event)
 void CPage4::releaseImage()
 {
     stopExtraction();
-    if (m_ListThread) {
-        m_ListThread->terminate();
-        m_ListThread->release();
-        m_ListThread = nullptr;
-    }
+    m_ListRun.stop();
     m_PendingOps.clear();
-    if (m_WorkFolder)
-        m_FileCopy->AddTask(m_WorkFolder->pathWithoutSlash(), QString(), CFileCopy::Delete);
-    m_WorkFolder.reset();
+    const QString folder = m_Image.releaseFolder();
+    if (!folder.isEmpty())
+        m_FileCopy->AddTask(folder, QString(), CFileCopy::Delete);
 }

@@ -2,17 +2,15 @@
 
 #include <QSet>
 
-#include "edit/BootLayout.h"
 #include "edit/FileOp.h"
-#include "edit/HybridPlan.h"
-#include "edit/VolumeIdentity.h"
+#include "edit/LoadedImage.h"
+#include "edit/SaveChain.h"
 #include "model/CTree.h"
 #include "model/ListingReader.h"
 #include "services/ArchiveProgress.h"
-#include "services/PartialOutput.h"
+#include "services/ToolRun.h"
 #include "widgets/ImageDialog.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QPoint>
 #include <memory>
@@ -22,15 +20,12 @@ class FolderLoopGuard;
 class CImageButton;
 class CLineEdit;
 class CProgressDialog;
-class CRunCommandThread;
 class QMenu;
 class QTableWidget;
 class QTableWidgetItem;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SCheckBoxHeaderView;
-class WorkFolder;
-struct RunResult;
 
 // The Edit page: loads an image (listing it into m_Tree while unpacking it
 // into the page's own working folder), lets the user add, export, rename
@@ -53,20 +48,20 @@ public:
 
     // The folder the image is unpacked into, with a trailing "/"; empty
     // before the first load.
-    QString workFolder() const;
-    QString bootImageFile() const;
-    bool isExtracting() const { return m_ExtractThread != nullptr; }
-    bool isSaving() const { return m_CreateThread != nullptr; }
+    QString workFolder() const { return m_Image.workFolder(); }
+    QString bootImageFile() const { return m_Image.bootImageFile(); }
+    bool isExtracting() const { return m_ExtractRun.isRunning(); }
+    bool isSaving() const { return m_SaveChain.isRunning(); }
     bool isListed() const { return m_CurrentItem != nullptr; }
     CTree& tree() { return m_Tree; }
     Item* currentItem() const { return m_CurrentItem; }
-    QString savePath() const { return m_SavePath; }
-    QStringList lastSaveArguments() const { return m_SaveArguments; }
+    QString savePath() const { return m_SaveChain.output(); }
+    QStringList lastSaveArguments() const { return m_SaveChain.arguments(); }
     CProgressDialog* progressDialog() const { return m_ProgressDialog; }
     CFileCopy* fileCopy() const { return m_FileCopy; }
     // Whether the image has changes that no save has written yet.
     bool isModified() const { return m_Modified; }
-    const BootLayout& bootLayout() const { return m_Boot; }
+    const BootLayout& bootLayout() const { return m_Image.boot(); }
     // Loads the image at path as Load ISO does with a chosen file (asking
     // about unsaved changes first); a dropped image comes here.
     void OpenImage(const QString& path);
@@ -122,7 +117,6 @@ private:
     void startExtraction();
     void stopExtraction();
     void releaseImage();
-    QString unpackingFailure(const RunResult& result) const;
     void dropBootPseudoFolder();
     QList<Item*> checkedEntries() const;
     Item* entryOfRow(int row) const;
@@ -130,27 +124,26 @@ private:
     bool refuseOutsidePath(const Item* entry);
     bool refuseUnhandled(const Item* entry);
     bool markNamesMissingOnDisk(const QSet<QString>& renamedTo);
-    void markEntriesMissingOnDisk(Item* folder, const QSet<QString>& renamedTo);
+    int markEntriesMissingOnDisk(Item* folder, const QSet<QString>& renamedTo); // how many it marked
     static bool takesFromImage(const QList<Item*>& entries);
     void appendAddedRow(const Item& entry);
     bool waitForExtraction();
     bool waitForCopier();
     bool changesFailed();
     void runSave(const QString& output);
-    void startSaveStep(const QString& program, const QStringList& arguments);
-    void endSave(bool succeeded);
+    void endSave();
     bool keepsChanges(AfterSave next);
     bool confirmBootDelete(const QList<Item*>& entries);
     void fitNameColumn();
 
-    QString m_IsoPath;
+    LoadedImage m_Image;
     Item* m_CurrentItem = nullptr;
     CTree m_Tree;
     ListingReader m_Listing{m_Tree};
     CFileCopy* m_FileCopy = nullptr;
-    CRunCommandThread* m_ListThread = nullptr;
-    CRunCommandThread* m_ExtractThread = nullptr;
-    CRunCommandThread* m_CreateThread = nullptr;
+    ToolRun m_ListRun;
+    ToolRun m_ExtractRun;
+    SaveChain m_SaveChain;
     QList<FileOp> m_PendingOps;
     int m_ExtractProgress = 0;
     QStringList m_ExtractErrors;
@@ -161,18 +154,6 @@ private:
     CProgressDialog* m_ProgressDialog = nullptr;
     QMenu* m_Menu = nullptr;
     SCheckBoxHeaderView* m_HeaderView = nullptr;
-    QString m_SavePath;
-    PartialOutput m_Partial; // the image the save writes, beside the output
-    QString m_PartialPath;
-    QStringList m_SaveArguments;
-    QStringList m_SaveOutput;
-    QElapsedTimer m_SaveProgressShown; // when the bar last took mkisofs's value
-    std::unique_ptr<WorkFolder> m_WorkFolder;
-    BootLayout m_Boot;
-    VolumeIdentity m_Volume;
-    bool m_HasBootRecord = false; // the loaded image has a master boot record
-    HybridPlan m_Hybrid;
-    bool m_HybridRunning = false;
     bool m_Modified = false;
     AfterSave m_AfterSave = AfterSave::Nothing;
     QString m_LoadAfterSave; // the image to load once the save has ended; empty: ask

@@ -5,6 +5,7 @@
 #include "services/FolderLoopGuard.h"
 #include "edit/SubtreePaths.h"
 #include "edit/WorkPath.h"
+#include "services/ArchiveTool.h"
 #include "services/CFileCopy.h"
 #include "services/Util.h"
 #include "widgets/CInputDialog.h"
@@ -15,7 +16,6 @@
 #include <QDebug>
 #include <QDialog>
 #include <QDir>
-#include "widgets/FolderView.h"
 #include <QFileInfo>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -50,8 +50,8 @@ bool CPage4::refuseOutsidePath(const Item* entry)
 
 // An entry of the image whose name on screen is not its name on disk
 // cannot be acted on: the change would reach no file, or another one.
-// Before the image is unpacked, a "_" may stand for a line feed (the
-// archive tool lists one so), which only the unpacked files tell.
+// Before the image is unpacked, a listed name may not be the unpacked one
+// (ArchiveTool::listedNameMayDiffer), which only the unpacked files tell.
 bool CPage4::refuseUnhandled(const Item* entry)
 {
     if (!entry->m_SrcPath.isEmpty())
@@ -62,7 +62,7 @@ bool CPage4::refuseUnhandled(const Item* entry)
                             .arg(FolderView::ShownName(*entry)));
         return true;
     }
-    if (isExtracting() && entry->m_Path.contains('_')) {
+    if (isExtracting() && ArchiveTool::listedNameMayDiffer(entry->m_Path)) {
         Util::ShowError(tr("\"%1\" can be changed once the image has been unpacked. Please wait until "
                            "the unpacking has ended, then try again.")
                             .arg(entry->GetName()));
@@ -139,25 +139,21 @@ void CPage4::AddSubDir(Item* parent, QString dirPath, QTreeWidgetItem* parentTre
                                                          parent->m_Path + "/" + info.fileName()));
         if (!child->m_IsDir)
             continue;
-        auto* node = new QTreeWidgetItem(QStringList(info.fileName()));
-        node->setIcon(0, FolderView::FolderIcon());
-        node->setData(0, Qt::UserRole, Item::ToVariant(child));
-        parentTreeItem->addChild(node);
-        AddSubDir(child, info.absoluteFilePath(), node, guard);
+        AddSubDir(child, info.absoluteFilePath(), FolderView::AddFolderRow(child, nullptr, parentTreeItem), guard);
         guard.leave();
     }
 }
 
 bool CPage4::waitForExtraction()
 {
-    if (!m_ExtractThread)
+    if (!isExtracting())
         return !m_bStop;
     m_ProgressDialog->SetText(tr("Extracting iso..."));
     m_ProgressDialog->SetRange(0, 100);
     m_ProgressDialog->show();
-    while (m_ExtractThread && !m_bStop) {
+    while (isExtracting() && !m_bStop) {
         m_ProgressDialog->SetValue(m_ExtractProgress);
-        EventWait::upTo(200, [this] { return !m_ExtractThread || m_bStop; });
+        EventWait::upTo(200, [this] { return !isExtracting() || m_bStop; });
     }
     return !m_bStop;
 }
@@ -280,7 +276,7 @@ void CPage4::OnRename()
     const QString oldPath = entry->m_Path;
     entry->Rename(name);
     SubtreePaths::follow(entry);
-    m_Boot.followRename(oldPath, entry->m_Path);
+    m_Image.boot().followRename(oldPath, entry->m_Path);
     m_Modified = true;
     AddFileOpTasks(workFolder() + oldPath, workFolder() + entry->m_Path, CFileCopy::Rename);
     for (int row = 0; row < m_List->rowCount(); ++row) {
@@ -300,7 +296,7 @@ bool CPage4::confirmBootDelete(const QList<Item*>& entries)
     for (const Item* entry : entries) {
         bool bios = false;
         bool uefi = false;
-        for (const BootLayout::Entry& boot : m_Boot.entriesBehind(entry->m_Path))
+        for (const BootLayout::Entry& boot : m_Image.boot().entriesBehind(entry->m_Path))
             (boot.boot.platform == 0xEF ? uefi : bios) = true;
         if (!bios && !uefi)
             continue;
@@ -334,7 +330,7 @@ void CPage4::OnDelete()
     m_Modified = true;
     for (int i = entries.size() - 1; i >= 0; --i) {
         Item* entry = entries.at(i);
-        m_Boot.forget(entry->m_Path);
+        m_Image.boot().forget(entry->m_Path);
         AddFileOpTasks(workFolder() + entry->m_Path, QString(), CFileCopy::Delete);
         if (entry->m_IsDir)
             delete treeItemOf(entry);

@@ -19,11 +19,11 @@ HybridPlan HybridPlan::of(bool originalHasRecord, const SaveArguments& arguments
     HybridPlan plan;
     if (!originalHasRecord || arguments.bootImages.isEmpty())
         return plan;
-    const BootImagePlan& first = arguments.bootImages.first();
+    const MkisofsArgs::BootImage& first = arguments.bootImages.first();
     if (first.platform == kUefiPlatform || !IsohybridTool::hasHybridSignature(fileStart(workFolder + first.file)))
         return plan;
     plan.run = true;
-    for (const BootImagePlan& image : arguments.bootImages)
+    for (const MkisofsArgs::BootImage& image : arguments.bootImages)
         plan.uefi = plan.uefi || image.platform == kUefiPlatform;
     return plan;
 }

@@ -5,13 +5,12 @@
 #include "extract/ExtractPageForm.h"
 #include "extract/ExtractPlacer.h"
 #include "widgets/FolderView.h"
-#include "extract/ListingFailure.h"
 #include "extract/SameNamedFiles.h"
 #include "services/ArchiveProgress.h"
 #include "services/ArchiveTool.h"
-#include "services/CRunCommandThread.h"
 #include "services/HalfWritten.h"
 #include "services/LeftoverRemoval.h"
+#include "services/ListingFailure.h"
 #include "services/Util.h"
 #include "widgets/CImageButton.h"
 #include "widgets/CProgressDialog.h"
@@ -35,18 +34,18 @@ CPage2::CPage2(QWidget* parent) : ImageDialog(parent), ui(new ExtractPageForm)
     // No parent: a disabled page must not disable the Stop button.
     m_ProgressDialog = new CProgressDialog;
     m_Menu = new QMenu(this);
+    // The reader takes the output's bytes, to decode whole lines.
+    m_ListRun.setRawOutput(true);
+    connect(&m_ListRun, &ToolRun::standoutputbytes, this, &CPage2::OnListingOutput);
+    connect(&m_ListRun, &ToolRun::sigfinished, this, &CPage2::OnListingProcessEnded);
+    connect(&m_ExtractRun, &ToolRun::standoutputline, this, &CPage2::OnExtractOutput);
+    connect(&m_ExtractRun, &ToolRun::sigfinished, this, &CPage2::OnExtractFinished);
 }
 
 CPage2::~CPage2()
 {
-    if (m_ExtractThread) {
-        m_ExtractThread->terminate();
-        m_ExtractThread->release();
-    }
-    if (m_ListThread) {
-        m_ListThread->terminate();
-        m_ListThread->release();
-    }
+    m_ExtractRun.stop();
+    m_ListRun.stop();
     delete m_ProgressDialog;
     delete ui;
 }
@@ -120,19 +119,14 @@ bool CPage2::OpenImage(const QString& path)
 
 void CPage2::StartListing(const QString& isoPath)
 {
-    auto* runner = new CRunCommandThread;
-    runner->SetRunCmd(ArchiveTool::program(), ArchiveTool::listArgs(isoPath));
-    // The reader takes the output's bytes, to decode whole lines.
-    runner->m_bRawOutput = true;
-    connect(runner, &CRunCommandThread::standoutputbytes, this, &CPage2::OnListingOutput);
-    connect(runner, &CRunCommandThread::sigfinished, this, &CPage2::OnListingProcessEnded);
-    m_ListThread = runner;
+    // A listing still going would feed the new one.
+    m_ListRun.stop();
     SetListingBusy(true);
     // The views point into the tree, which is emptied now.
     ClearViews();
     m_Listing.Start(isoPath);
     m_bInListing = m_Listing.InListing();
-    runner->start(QThread::InheritPriority);
+    m_ListRun.start(ArchiveTool::program(), ArchiveTool::listArgs(isoPath));
 }
 
 void CPage2::SetListingBusy(bool busy)
@@ -155,8 +149,6 @@ void CPage2::ClearViews()
 
 void CPage2::OnLineOutput(QString line)
 {
-    if (sender() && sender() != m_ListThread)
-        return;
     const bool completed = m_Listing.ReadLine(line);
     m_bInListing = m_Listing.InListing();
     if (completed)
@@ -165,27 +157,17 @@ void CPage2::OnLineOutput(QString line)
 
 void CPage2::OnListingOutput(const QByteArray& bytes)
 {
-    if (sender() && sender() != m_ListThread)
-        return;
     const bool completed = m_Listing.ReadOutput(bytes);
     m_bInListing = m_Listing.InListing();
     if (completed)
         OnUnzipFinished();
 }
 
-// The runner is released only here, once its process and thread have
-// ended; lines after the table (the summary) may still be on their way
-// when the listing completes.
+// The run is over only here, once its process has ended; lines after the
+// table (the summary) may still be on their way when the listing completes.
 void CPage2::OnListingProcessEnded()
 {
-    auto* runner = qobject_cast<CRunCommandThread*>(sender());
-    if (!runner)
-        return;
-    const RunResult result = runner->result();
-    runner->release();
-    if (runner != m_ListThread)
-        return;
-    m_ListThread = nullptr;
+    const RunResult result = m_ListRun.result();
     if (m_Listing.EndOfOutput())
         OnUnzipFinished();
     const bool complete = m_Listing.IsComplete();
@@ -202,13 +184,8 @@ void CPage2::OnUnzipFinished()
 {
     SetListingBusy(false);
     Util::WriteLog("finished unzip");
-    ui->tree->clear();
-    auto* top = new QTreeWidgetItem;
-    top->setText(0, m_Tree.m_Name);
-    top->setData(0, Qt::UserRole, Item::ToVariant(&m_Tree.m_Root));
-    ui->tree->addTopLevelItem(top);
+    QTreeWidgetItem* top = FolderView::SetTopRow(ui->tree, m_Tree);
     LoadFiles(&m_Tree.m_Root, nullptr, top);
-    top->setIcon(0, FolderView::FolderIcon());
     top->setExpanded(true);
     m_CurrentItem = &m_Tree.m_Root;
     RefreshTable();
@@ -216,14 +193,7 @@ void CPage2::OnUnzipFinished()
 
 void CPage2::LoadFiles(Item* item, QTreeWidget* widget, QTreeWidgetItem* parent)
 {
-    if (!item || !parent)
-        return;
-    for (Item* child : item->m_Children) {
-        if (!child->m_IsDir)
-            continue;
-        QTreeWidgetItem* row = FolderView::AddFolderRow(child, widget, parent);
-        LoadFiles(child, nullptr, row);
-    }
+    FolderView::AddFolderRows(item, widget, parent);
 }
 
 void CPage2::RefreshTable()
@@ -366,25 +336,14 @@ bool CPage2::StartExtraction(const QString& destination)
     m_ExtractErrors.clear();
     m_SelectedNames = arguments.Names();
 
-    if (m_ExtractThread) {
-        m_ExtractThread->terminate();
-        m_ExtractThread->release();
-        m_ExtractThread = nullptr;
-    }
-    m_ExtractThread = new CRunCommandThread;
-    connect(m_ExtractThread, &CRunCommandThread::sigfinished, this, &CPage2::OnExtractFinished);
-    connect(m_ExtractThread, &CRunCommandThread::standoutputline, this, &CPage2::OnExtractOutput);
-    m_ExtractThread->SetRunCmd(ArchiveTool::program(),
-                               arguments.Arguments(m_ListFile->fileName(),
-                                                   m_ExcludeFile ? m_ExcludeFile->fileName() : QString()));
-    m_ExtractThread->SetWorkingDirectory(m_StagingDir);
-
     setEnabled(false);
     m_ProgressDialog->SetText(tr("Extracting files..."));
     m_ProgressDialog->SetRange(0, 100);
     m_ProgressDialog->SetValue(0);
     m_ProgressDialog->show();
-    m_ExtractThread->start(QThread::InheritPriority);
+    m_ExtractRun.setWorkingDirectory(m_StagingDir);
+    m_ExtractRun.start(ArchiveTool::program(),
+                       arguments.Arguments(m_ListFile->fileName(), m_ExcludeFile ? m_ExcludeFile->fileName() : QString()));
     return true;
 }
 
@@ -433,8 +392,6 @@ bool CPage2::writeListFile(QTemporaryFile* file, const QByteArray& text)
 
 void CPage2::OnExtractOutput(QString line)
 {
-    if (sender() && sender() != m_ExtractThread)
-        return;
     Util::WriteLog("CPage2::OnExtractOutput" + line);
     m_ExtractErrorCollector.read(line, &m_ExtractErrors);
     ArchiveProgress::Report report;
@@ -449,11 +406,7 @@ void CPage2::OnExtractOutput(QString line)
 
 void CPage2::OnExtractFinished()
 {
-    if (!m_ExtractThread || (sender() && sender() != m_ExtractThread))
-        return;
-    const RunResult result = m_ExtractThread->result();
-    m_ExtractThread->release();
-    m_ExtractThread = nullptr;
+    const RunResult result = m_ExtractRun.result();
     m_ListFile.reset();
     m_ExcludeFile.reset();
     // What stays of the staging folder from here on is shown to the user.
@@ -497,10 +450,8 @@ void CPage2::OnStopExtract()
 {
     // The tool is ended and its staging folder removed without making the
     // interface wait for either.
-    if (m_ExtractThread) {
-        LeftoverRemoval::afterRun(m_ExtractThread, m_StagingDir);
-        m_ExtractThread = nullptr;
-    }
+    if (m_ExtractRun.isRunning())
+        LeftoverRemoval::afterRun(m_ExtractRun, m_StagingDir);
     m_ProgressDialog->hide();
     setEnabled(true);
 }

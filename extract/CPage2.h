@@ -6,6 +6,7 @@
 #include "extract/ReplaceChoices.h"
 #include "model/ListingReader.h"
 #include "services/ArchiveProgress.h"
+#include "services/ToolRun.h"
 #include "widgets/ImageDialog.h"
 
 #include <QStringList>
@@ -14,7 +15,6 @@
 
 class CProgressDialog;
 class ExtractArguments;
-class CRunCommandThread;
 class ExtractPageForm;
 class QMenu;
 class QTableWidget;
@@ -49,8 +49,8 @@ public:
     Item* currentItem() const { return m_CurrentItem; }
     CProgressDialog* progressDialog() const { return m_ProgressDialog; }
     QMenu* menu() const { return m_Menu; }
-    bool isListing() const { return m_ListThread != nullptr; }
-    bool isExtracting() const { return m_ExtractThread != nullptr; }
+    bool isListing() const { return m_ListRun.isRunning(); }
+    bool isExtracting() const { return m_ExtractRun.isRunning(); }
     QString isoPath() const { return m_IsoPath; }
 
 public slots:
@@ -110,8 +110,8 @@ private:
     std::unique_ptr<QTemporaryFile> m_ListFile;
     std::unique_ptr<QTemporaryFile> m_ExcludeFile;
     CProgressDialog* m_ProgressDialog = nullptr;
-    CRunCommandThread* m_ExtractThread = nullptr;
-    CRunCommandThread* m_ListThread = nullptr;
+    ToolRun m_ExtractRun;
+    ToolRun m_ListRun;
     QMenu* m_Menu = nullptr;
     SCheckBoxHeaderView* m_HeaderView = nullptr;
     bool m_bInListing = false;

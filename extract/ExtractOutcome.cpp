@@ -1,7 +1,7 @@
 #include "extract/ExtractOutcome.h"
 
 #include "extract/ExtractPlacer.h"
-#include "extract/ToolErrorText.h"
+#include "services/ToolErrorText.h"
 
 #include <QDir>
 
@@ -17,20 +17,8 @@ QString native(const QString& path)
 QString ExtractOutcome::ToolFailure(const RunResult& run, const QStringList& toolErrors, const QString& isoPath,
                                     const QString& keptIn)
 {
-    QString text;
-    if (!run.started) {
-        text = tr("The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z "
-                  "program lies in the folder \"7z\" of the application, then extract again.")
-                   .arg(run.errorString);
-    } else if (run.crashed) {
-        text = tr("The archive tool 7z stopped unexpectedly while extracting from %1.").arg(native(isoPath));
-    } else {
-        text = tr("Extracting from %1 did not succeed.").arg(native(isoPath));
-        if (!toolErrors.isEmpty())
-            text += "\n" + tr("The archive tool reported: %1").arg(ToolErrorText::Summary(toolErrors));
-        else
-            text += "\n" + tr("The archive tool ended with exit code %1.").arg(run.exitCode);
-    }
+    QString text = tr("Extracting from %1 did not succeed.").arg(native(isoPath)) + "\n" +
+                   ToolErrorText::Of(run, toolErrors);
     if (run.started) {
         text += "\n" + tr("Check that the destination folder can be written to and has enough free space, "
                           "then extract again.");

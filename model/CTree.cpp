@@ -1,10 +1,34 @@
 #include "model/CTree.h"
 
 #include <QFileInfo>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// A listing of hundreds of thousands of entries is freed (Clear) while the
+// next one is read. glibc keeps small freed blocks in its fast bins and
+// merges all of them at the next request of a kilobyte or more: with a
+// whole tree freed, that one request took the interface thread about 0.2 s.
+// Without fast bins each block is merged as it is freed; the per-thread
+// caches still serve the small blocks that come and go quickly.
+void mergeFreedBlocksAtOnce()
+{
+#ifdef __GLIBC__
+    static const bool done = mallopt(M_MXFAST, 0) == 1;
+    Q_UNUSED(done);
+#endif
+}
+
+} // namespace
 
 CTree::CTree()
 {
     Item::MetaTypeId();
+    mergeFreedBlocksAtOnce();
 }
 
 // The walk goes component by component; the prefix of component i is the
@@ -79,10 +103,35 @@ qint64 CTree::InnerDirSize(const Item& folder)
     return total;
 }
 
+namespace {
+
+bool holdsFileOfAtLeast(const Item& folder, qint64 bytes)
+{
+    for (const Item* child : folder.m_Children) {
+        if (child->m_IsDir ? holdsFileOfAtLeast(*child, bytes) : child->m_Size.toLongLong() >= bytes)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CTree::HoldsFileOfAtLeast(qint64 bytes) const
+{
+    return holdsFileOfAtLeast(m_Root, bytes);
+}
+
 void CTree::Clear()
 {
     m_Name.clear();
-    m_Root.m_Children.clear();
+    // A listing of hundreds of thousands of entries takes a tenth of a
+    // second and more to free: the entries, which nothing else refers to
+    // any more, are freed in a thread of their own.
+    if (!m_Root.m_Children.isEmpty()) {
+        auto* leaving = new Item;
+        leaving->m_Children.moveFrom(m_Root.m_Children);
+        std::thread([leaving] { delete leaving; }).detach();
+    }
     m_Root.m_Path.clear();
     m_Root.m_SrcPath.clear();
     m_Root.m_Size.clear();

@@ -20,7 +20,13 @@ public:
     Item* GetItem(QString path);
     void RemoveItem(const QString& path);
     qint64 TotalSize();
+    // Whether a file's size as the tree holds it (m_Size: the listing's,
+    // or the added file's when it was added) is bytes or more; sizes that
+    // are no number count as 0.
+    bool HoldsFileOfAtLeast(qint64 bytes) const;
     qint64 InnerDirSize(const Item& folder);
+    // Empties the tree at once; the entries are freed in the background,
+    // so no pointer into the tree may be used after it.
     void Clear();
 
     QString m_Name;

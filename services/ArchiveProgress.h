@@ -1,4 +1,4 @@
-// services/: the command runner, Util, the copier, each external tool's knowledge (7z, mkisofs, El Torito, disk tools).
+// services/: the command runner and run handle, Util, the copier, failure texts, each external tool's knowledge (7z, mkisofs, El Torito, disk tools).
 // Includes no other folder of the library.
 #pragma once
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The archive program (7z) that lists and unpacks images: where it lies
 // and the argument lists the pages run it with, through CRunCommandThread.
@@ -18,6 +19,14 @@ public:
 
     // The application folder followed by "/7z/7z"; nowhere else is searched.
     static QString program();
+
+    // 7z shows an image's El Torito boot images in a pseudo folder of this
+    // name at the image's top, in its listing and when it unpacks the whole
+    // image; it is no folder of the image.
+    static QString bootPseudoFolder() { return QStringLiteral("[BOOT]"); }
+    // 7z lists a line feed in a name as "_" but unpacks it as it is: a
+    // listed name (or path) that holds "_" may name no unpacked file.
+    static bool listedNameMayDiffer(QStringView listedName) { return listedName.contains(QLatin1Char('_')); }
 
     // The listing table (Extract).
     static QStringList listArgs(const QString& iso);

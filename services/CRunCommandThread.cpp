@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcRunner, "quillmere.runner")
@@ -136,8 +137,10 @@ void CRunCommandThread::waitFinished()
         QCoreApplication::processEvents();
         QThread::msleep(kWaitFinishedPollMs);
     }
-    // Lines and sigfinished() were posted before the run was marked ended.
-    QCoreApplication::sendPostedEvents();
+    // Lines and sigfinished() were posted before the run was marked ended;
+    // one piece comes per round of events.
+    while (hasPieces())
+        receivePiece();
 }
 
 RunResult CRunCommandThread::result() const
@@ -182,6 +185,7 @@ void CRunCommandThread::run()
         connect(m_Process, &QProcess::readyReadStandardOutput, this, &CRunCommandThread::onReadOutput);
 
     RunResult result;
+    result.tool = toolName();
     if (m_TerminateRequested) {
         result.terminated = true;
         endRun(result, false);
@@ -211,6 +215,12 @@ void CRunCommandThread::run()
     if (result.crashed)
         result.errorString = m_Process->errorString();
     endRun(result, true);
+}
+
+QString CRunCommandThread::toolName() const
+{
+    const QString program = m_Args.isEmpty() ? QProcess::splitCommand(m_Program).value(0) : m_Program;
+    return QFileInfo(program).fileName();
 }
 
 void CRunCommandThread::startTool()
@@ -319,31 +329,50 @@ void CRunCommandThread::onReadOutput()
 
 void CRunCommandThread::post(Piece piece)
 {
+    bool notify = false;
     {
         std::lock_guard<std::mutex> locker(m_PiecesMutex);
         m_Pieces.append(std::move(piece));
+        notify = !m_PieceNoticeSent;
+        m_PieceNoticeSent = true;
     }
-    emit piecewaiting(QPrivateSignal());
+    if (notify)
+        emit piecewaiting(QPrivateSignal());
 }
 
-// Interface thread. One piece per call, the oldest: a call that runs while
-// a handler of the piece before waits in an event loop of its own comes
-// behind it, so that the lines keep their order.
+// Interface thread. One piece per round of events, the oldest: while the
+// tool writes faster than the pages read, timers, input and repaints still
+// come between the pieces (the events posted meanwhile wait for the next
+// round). A call that runs while a handler of the piece before waits in an
+// event loop of its own comes behind it, so that the lines keep their order.
 void CRunCommandThread::receivePiece()
 {
     Piece piece;
+    bool more = false;
     {
         std::lock_guard<std::mutex> locker(m_PiecesMutex);
-        if (m_Pieces.isEmpty())
+        if (m_Pieces.isEmpty()) {
+            m_PieceNoticeSent = false;
             return;
+        }
         piece = m_Pieces.takeFirst();
+        more = !m_Pieces.isEmpty();
+        m_PieceNoticeSent = more;
     }
+    if (more)
+        emit piecewaiting(QPrivateSignal());
     if (piece.finished)
         raiseFinished(piece.serial);
     else if (piece.lines.isEmpty())
         deliverBytes(piece.serial, piece.bytes);
     else
         deliverLines(piece.serial, piece.lines);
+}
+
+bool CRunCommandThread::hasPieces()
+{
+    std::lock_guard<std::mutex> locker(m_PiecesMutex);
+    return !m_Pieces.isEmpty();
 }
 
 void CRunCommandThread::splitPiece(const QByteArray& bytes, bool logging, QStringList* lines)

@@ -11,6 +11,8 @@
 
 // Runs one external tool at a time in its own worker thread and hands its
 // merged standard output and error to the interface thread line by line.
+// Pages do not hold runners themselves: a ToolRun makes one for each run,
+// connects it and releases it.
 //
 // Use:
 //   auto* runner = new CRunCommandThread;
@@ -101,12 +103,14 @@ private:
     bool requestEnd();
     void onThreadFinished();
     void startTool();
+    // The program's file name, for RunResult::tool.
+    QString toolName() const;
     bool waitForToolEnd();
     void stopTool();
     void splitPiece(const QByteArray& bytes, bool logging, QStringList* lines);
     // Output, or the end of the run, on its way to the interface thread,
-    // with the number of its run: the worker adds a piece and raises one
-    // piecewaiting() for it.
+    // with the number of its run: the worker adds a piece and raises
+    // piecewaiting() unless one is on its way already.
     struct Piece {
         int serial = 0;
         QStringList lines;
@@ -115,6 +119,7 @@ private:
     };
     void post(Piece piece);
     void receivePiece();
+    bool hasPieces();
     void deliverLines(int serial, const QStringList& lines);
     void deliverBytes(int serial, const QByteArray& bytes);
     void drainLines();
@@ -148,6 +153,7 @@ private:
     // ThreadSanitizer sees this lock, not the one of Qt's event queue.
     std::mutex m_PiecesMutex;
     QList<Piece> m_Pieces;           // guarded by m_PiecesMutex
+    bool m_PieceNoticeSent = false;  // guarded by m_PiecesMutex
     mutable std::mutex m_ResultMutex; // std::mutex: visible to ThreadSanitizer
     RunResult m_Result;
 };

@@ -16,6 +16,11 @@ QString DiskTools::commandLineArgument(const QString& argument)
     return plain ? argument : inQuotes(argument);
 }
 
+QString DiskTools::firstPartition(const QString& device)
+{
+    return device + "s1";
+}
+
 QString DiskTools::listCommand()
 {
     return "diskutil list";

@@ -71,6 +71,9 @@ public:
     static ShellCall unmountDisk(const QString& device, const QString& identity = QString());
     static ShellCall sync();
 
+    // The first partition of a whole disk ("/dev/disk2" gives "/dev/disk2s1").
+    static QString firstPartition(const QString& device);
+
     // One argument of a command line: unchanged when it needs no quotes,
     // otherwise in double quotes with its own double quotes tripled, so
     // that QProcess::splitCommand gives it back whole.

@@ -22,6 +22,12 @@ int HdiutilOutput::percentComplete(const QString& line)
     return fraction < 0 ? -1 : int(fraction * 100);
 }
 
+int HdiutilOutput::progressValue(const QString& line)
+{
+    const double fraction = fractionComplete(line);
+    return fraction < 0 ? -1 : int(fraction * ProgressTop);
+}
+
 double HdiutilOutput::fractionComplete(const QString& rawLine)
 {
     const QString key = "DRStatusPercentCompleteKey";

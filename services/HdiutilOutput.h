@@ -9,6 +9,10 @@
 class HdiutilOutput
 {
 public:
+    // The top of the progress scale of progressValue(): hundredths of a
+    // percent.
+    static constexpr int ProgressTop = 10000;
+
     // The mount point of "hdiutil mount": the third tab-separated field
     // of the first line that has one, blanks at its ends removed (blanks
     // inside a volume name stay). Empty when no line has a third field.
@@ -18,6 +22,8 @@ public:
     // F being the fraction done; -1 for any other line and for a fraction
     // of 0 or less, which leave the progress as it is.
     static int percentComplete(const QString& line);
+    // F on the scale 0..ProgressTop; -1 where percentComplete() gives -1.
+    static int progressValue(const QString& line);
     // The fraction F itself (above 0, at most 1) of such a line; -1 where
     // percentComplete() gives -1.
     static double fractionComplete(const QString& line);

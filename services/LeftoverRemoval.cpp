@@ -1,9 +1,8 @@
 #include "services/LeftoverRemoval.h"
 
-#include "services/CRunCommandThread.h"
+#include "services/ToolRun.h"
 #include "services/Util.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <thread>
 
@@ -19,13 +18,7 @@ void LeftoverRemoval::start(const QString& path)
     }).detach();
 }
 
-void LeftoverRemoval::afterRun(CRunCommandThread* runner, const QString& path)
+void LeftoverRemoval::afterRun(ToolRun& run, const QString& path)
 {
-    QObject::connect(runner, &QThread::finished, QCoreApplication::instance(), [path] { start(path); },
-                     Qt::QueuedConnection);
-    const bool running = runner->isRunning();
-    runner->terminateLater();
-    runner->release();
-    if (!running)
-        start(path); // the run had ended already: no finished() follows
+    run.stopLater([path] { start(path); });
 }

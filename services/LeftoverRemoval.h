@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class CRunCommandThread;
+class ToolRun;
 
 // Removes what a stopped or failed run left behind without making the
 // interface wait: the removal runs in a thread of its own.
@@ -11,8 +11,8 @@ class LeftoverRemoval
 public:
     // Removes the folder (or file) and everything in it in the background.
     static void start(const QString& path);
-    // Asks the runner's tool to end without waiting for it, releases the
-    // runner and removes the folder once the tool has ended, so that the
-    // tool writes nothing into it afterwards.
-    static void afterRun(CRunCommandThread* runner, const QString& path);
+    // Asks the run's tool to end without waiting for it and removes the
+    // folder once the tool has ended, so that the tool writes nothing into
+    // it afterwards.
+    static void afterRun(ToolRun& run, const QString& path);
 };

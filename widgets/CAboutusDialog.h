@@ -1,4 +1,4 @@
-// widgets/: frameless windows, picture buttons, dialogs, the folder table, item and input widgets.
+// widgets/: frameless windows, picture buttons, dialogs, the folder tree and table, item and input widgets.
 // May include services/ and model/; never a page.
 #pragma once
 

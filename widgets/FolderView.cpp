@@ -1,6 +1,6 @@
 #include "widgets/FolderView.h"
 
-#include "model/Item.h"
+#include "model/CTree.h"
 #include "services/Util.h"
 
 #include <QCoreApplication>
@@ -22,6 +22,27 @@ QTreeWidgetItem* FolderView::AddFolderRow(Item* child, QTreeWidget* widget, QTre
     else
         parent->addChild(row);
     return row;
+}
+
+void FolderView::AddFolderRows(Item* item, QTreeWidget* widget, QTreeWidgetItem* parent)
+{
+    if (!item || !parent)
+        return;
+    for (Item* child : item->m_Children) {
+        if (child->m_IsDir)
+            AddFolderRows(child, nullptr, AddFolderRow(child, widget, parent));
+    }
+}
+
+QTreeWidgetItem* FolderView::SetTopRow(QTreeWidget* tree, CTree& content)
+{
+    tree->clear();
+    auto* top = new QTreeWidgetItem;
+    top->setText(0, content.m_Name);
+    top->setData(0, Qt::UserRole, Item::ToVariant(&content.m_Root));
+    top->setIcon(0, FolderIcon());
+    tree->addTopLevelItem(top);
+    return top;
 }
 
 QString FolderView::ShownName(const Item& entry)

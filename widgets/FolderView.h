@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class CTree;
 class Item;
 class QTableWidget;
 class QTableWidgetItem;
@@ -21,6 +22,14 @@ public:
     // One folder row for child: a top-level row of widget when given, else
     // a child row of parent. The caller fills its sub-folders.
     static QTreeWidgetItem* AddFolderRow(Item* child, QTreeWidget* widget, QTreeWidgetItem* parent);
+    // A row for each sub-folder of item, and their sub-folders below them:
+    // top-level rows of widget when given, else child rows of parent.
+    // Files never get a row.
+    static void AddFolderRows(Item* item, QTreeWidget* widget, QTreeWidgetItem* parent);
+    // Empties the tree and gives it one row for the content's root, named
+    // after the content (the image's file name), with the folder icon; its
+    // sub-folders are the caller's to add.
+    static QTreeWidgetItem* SetTopRow(QTreeWidget* tree, CTree& content);
     // Depth first from node (itself first) for the row carrying item.
     static QTreeWidgetItem* FindRow(QTreeWidgetItem* node, Item* item);
     // The path inside the image of the folder of row, with a trailing "/":

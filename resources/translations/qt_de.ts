@@ -328,24 +328,8 @@ um es mit %1 zu vergleichen...</translation>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>Das Archivprogramm 7z ließ sich nicht starten (%1), es wurde nichts extrahiert. Prüfen Sie, ob 7z im Ordner „7z“ der Anwendung liegt, und extrahieren Sie erneut.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>Das Archivprogramm 7z wurde beim Extrahieren aus %1 unerwartet beendet.</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>Das Extrahieren aus %1 ist nicht gelungen.</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>Das Archivprogramm meldete: %1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>Das Archivprogramm wurde mit dem Exitcode %1 beendet.</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,29 +350,6 @@ um es mit %1 zu vergleichen...</translation>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>Ihre extrahierten Kopien liegen in %1.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>Das Archivprogramm 7z ließ sich nicht starten (%1), das Image %2 wurde nicht gelesen. Prüfen Sie, ob 7z im Ordner „7z“ der Anwendung liegt, und laden Sie das Image erneut.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>Das Archivprogramm 7z wurde beim Lesen von %1 unerwartet beendet. Laden Sie das Image erneut; geschieht das wieder, ist die Datei möglicherweise beschädigt.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>Die Datei %1 konnte nicht als Disc-Image gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>Wählen Sie eine vollständige und lesbare ISO-Image-Datei und laden Sie sie dann erneut.</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(und %n weiterer)</numerusform>
-            <numerusform>(und %n weitere)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -590,10 +551,6 @@ um es mit %1 zu vergleichen...</translation>
         <translation>ISO erfolgreich erstellt!</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>mkisofs konnte nicht gestartet werden (%1). Prüfen Sie, ob das Programm neben Quillmere installiert ist.</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>Das ISO-Image konnte nicht erstellt werden.</translation>
     </message>
@@ -620,24 +577,8 @@ um es mit %1 zu vergleichen...</translation>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>Der Inhalt des Images „%1“ konnte nicht aufgelistet werden: %2 Bitte prüfen Sie, ob es ein ISO-Image ist.</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>das Archivprogramm nannte keinen Grund.</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Ordner</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>Das Image konnte nicht vollständig entpackt werden (%1). Wenn Sie es jetzt speichern, fehlen Dateien; laden Sie das Image erneut oder prüfen Sie den freien Speicherplatz.</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>das Archivprogramm meldete einen Fehler</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -760,14 +701,6 @@ um es mit %1 zu vergleichen...</translation>
         <translation>ISO-Datei wird gespeichert...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>Die ISO-Datei konnte nicht gespeichert werden: %1 Bitte prüfen Sie den freien Speicherplatz und die hinzugefügten Dateien.</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>mkisofs wurde beendet, ohne das Image fertigzustellen.</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>ISO-Datei erfolgreich gespeichert!</translation>
     </message>
@@ -796,14 +729,6 @@ um es mit %1 zu vergleichen...</translation>
         <translation>Bitte laden Sie zuerst ein ISO-Abbild: Speichern schreibt ein neues Abbild des geladenen.</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>Die ISO-Datei konnte nicht gespeichert werden: Der Boot-Datensatz, mit dem sie von einem USB-Stick startet, konnte nicht geschrieben werden (%1).</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>isohybrid wurde beendet, ohne ihn zu schreiben</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>Der Export wurde nicht abgeschlossen.</translation>
     </message>
@@ -822,6 +747,10 @@ um es mit %1 zu vergleichen...</translation>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>&quot;%1&quot; kann geändert werden, sobald das Abbild entpackt ist. Bitte warten Sie, bis das Entpacken beendet ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>Das Image konnte nicht vollständig entpackt werden. Wenn Sie es jetzt speichern, fehlen Dateien; laden Sie das Image erneut oder prüfen Sie den freien Speicherplatz.</translation>
     </message>
 </context>
 <context>
@@ -910,18 +839,6 @@ um es mit %1 zu vergleichen...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>Die CD/DVD wurde kopiert!</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>hdiutil konnte nicht gestartet werden (%1).</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>hdiutil wurde unerwartet beendet.</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>hdiutil wurde mit dem Status %1 beendet.</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1007,6 +924,17 @@ um es mit %1 zu vergleichen...</translation>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>Wird geschrieben als: %1 (FAT kann %2 nicht aufnehmen)</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>Die Datei %1 konnte nicht als Disc-Image gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>Wählen Sie eine vollständige und lesbare ISO-Image-Datei und laden Sie sie dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1095,56 @@ um es mit %1 zu vergleichen...</translation>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>Das Programm</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>%1 konnte nicht gestartet werden (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 wurde mit dem Exit-Code %2 beendet.</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 wurde ohne Fehler beendet.</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>%1 meldete: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>Die ISO-Datei konnte nicht gespeichert werden: Der Boot-Datensatz, mit dem sie von einem USB-Stick startet, konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>Die ISO-Datei konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>Bitte prüfen Sie den freien Speicherplatz und die hinzugefügten Dateien.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>Die ISO-Datei konnte nicht als %1 gespeichert werden (%2).</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1264,6 +1242,20 @@ um es mit %1 zu vergleichen...</translation>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1... ist nicht in %2 aufgeführt</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(und %n weiterer)</numerusform>
+            <numerusform>(und %n weitere)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>Prüfen Sie, ob %1 installiert ist, und versuchen Sie es erneut.</translation>
     </message>
 </context>
 </TS>

@@ -328,24 +328,8 @@ to compare it with %1...</translation>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>The archive tool 7z stopped unexpectedly while extracting from %1.</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>Extracting from %1 did not succeed.</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>The archive tool reported: %1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>The archive tool ended with exit code %1.</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,29 +350,6 @@ to compare it with %1...</translation>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>Their extracted copies are kept in %1.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>The file %1 could not be read as a disc image.</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>Choose an ISO image file that is complete and readable, then load it again.</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(and %n more)</numerusform>
-            <numerusform>(and %n more)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -590,10 +551,6 @@ to compare it with %1...</translation>
         <translation>Create ISO successfully!</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>The ISO image could not be created.</translation>
     </message>
@@ -620,24 +577,8 @@ to compare it with %1...</translation>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>the archive tool gave no reason.</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Folder</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>the archive tool reported an error</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -760,14 +701,6 @@ to compare it with %1...</translation>
         <translation>Saving ISO file...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>mkisofs ended without finishing the image.</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>Save ISO file successfully!</translation>
     </message>
@@ -796,14 +729,6 @@ to compare it with %1...</translation>
         <translation>Please load an ISO image first: Save writes a new image of the loaded one.</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>isohybrid ended without writing it</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>The export did not complete.</translation>
     </message>
@@ -822,6 +747,10 @@ to compare it with %1...</translation>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</translation>
     </message>
 </context>
 <context>
@@ -910,18 +839,6 @@ to compare it with %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>The CD/DVD was copied successfully!</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>hdiutil could not be started (%1).</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>hdiutil ended unexpectedly.</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>hdiutil ended with exit status %1.</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1007,6 +924,17 @@ to compare it with %1...</translation>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>Written as: %1 (FAT cannot hold %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>The file %1 could not be read as a disc image.</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>Choose an ISO image file that is complete and readable, then load it again.</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1095,56 @@ to compare it with %1...</translation>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>The tool</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>%1 could not be started (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 was stopped.</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 ended unexpectedly.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 ended with exit code %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 ended without an error.</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>%1 reported: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>The ISO file could not be saved.</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>Please check the free disk space and the files you added.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>The ISO file could not be saved as %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1264,6 +1242,20 @@ to compare it with %1...</translation>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1... is not listed in %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(and %n more)</numerusform>
+            <numerusform>(and %n more)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>Check that %1 is installed, then try again.</translation>
     </message>
 </context>
 </TS>

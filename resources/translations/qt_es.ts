@@ -328,24 +328,8 @@ para compararlo con %1...</translation>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>No se pudo iniciar la herramienta de archivo 7z (%1), por lo que no se extrajo nada. Compruebe que el programa 7z está en la carpeta «7z» de la aplicación y vuelva a extraer.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>La herramienta de archivo 7z se detuvo inesperadamente al extraer de %1.</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>La extracción de %1 no se completó.</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>La herramienta de archivo informó: %1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>La herramienta de archivo terminó con el código de salida %1.</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,29 +350,6 @@ para compararlo con %1...</translation>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>Sus copias extraídas se conservan en %1.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>No se pudo iniciar la herramienta de archivo 7z (%1) y no se pudo leer la imagen %2. Compruebe que 7z está en la carpeta «7z» de la aplicación y vuelva a cargar la imagen.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>La herramienta de archivo 7z se detuvo inesperadamente al leer %1. Vuelva a cargar la imagen; si vuelve a ocurrir, puede que el archivo esté dañado.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>No se pudo leer el archivo %1 como imagen de disco.</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>Elija un archivo de imagen ISO completo y legible y vuelva a cargarlo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(y %n más)</numerusform>
-            <numerusform>(y %n más)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -590,10 +551,6 @@ para compararlo con %1...</translation>
         <translation>¡ISO creada correctamente!</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>No se pudo iniciar mkisofs (%1). Compruebe que el programa está instalado junto a Quillmere.</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>No se pudo crear la imagen ISO.</translation>
     </message>
@@ -620,24 +577,8 @@ para compararlo con %1...</translation>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>No se pudo listar el contenido de la imagen «%1»: %2 Compruebe que es una imagen ISO.</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>la herramienta de archivo no indicó el motivo.</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Carpeta</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>La imagen no se pudo descomprimir por completo (%1). Si la guarda ahora faltarán archivos; vuelva a cargar la imagen o compruebe el espacio libre en disco.</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>la herramienta de archivo informó de un error</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -760,14 +701,6 @@ para compararlo con %1...</translation>
         <translation>Guardando el archivo ISO...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>No se pudo guardar el archivo ISO: %1 Compruebe el espacio libre en disco y los archivos que ha añadido.</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>mkisofs terminó sin completar la imagen.</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>¡Archivo ISO guardado correctamente!</translation>
     </message>
@@ -796,14 +729,6 @@ para compararlo con %1...</translation>
         <translation>Cargue primero una imagen ISO: Guardar escribe una imagen nueva de la imagen cargada.</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>No se pudo guardar el archivo ISO: no se pudo escribir el registro de arranque que lo inicia desde una memoria USB (%1).</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>isohybrid terminó sin escribirlo</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>La exportación no se completó.</translation>
     </message>
@@ -822,6 +747,10 @@ para compararlo con %1...</translation>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>&quot;%1&quot; se podrá cambiar cuando la imagen se haya descomprimido. Espere a que termine la descompresión y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>La imagen no se pudo descomprimir por completo. Si la guarda ahora faltarán archivos; vuelva a cargar la imagen o compruebe el espacio libre en disco.</translation>
     </message>
 </context>
 <context>
@@ -910,18 +839,6 @@ para compararlo con %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>¡El CD/DVD se copió correctamente!</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>No se pudo iniciar hdiutil (%1).</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>hdiutil terminó de forma inesperada.</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>hdiutil terminó con el estado de salida %1.</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1007,6 +924,17 @@ para compararlo con %1...</translation>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>Se escribirá como: %1 (FAT no admite %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>No se pudo leer el archivo %1 como imagen de disco.</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>Elija un archivo de imagen ISO completo y legible y vuelva a cargarlo.</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1095,56 @@ para compararlo con %1...</translation>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>La herramienta</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>No se pudo iniciar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 se detuvo.</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 terminó de forma inesperada.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 terminó con el código de salida %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 terminó sin errores.</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>%1 informó: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>No se pudo guardar el archivo ISO: no se pudo escribir el registro de arranque que lo inicia desde una memoria USB.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>No se pudo guardar el archivo ISO.</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>Compruebe el espacio libre en disco y los archivos que ha añadido.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>No se pudo guardar el archivo ISO como %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1264,6 +1242,20 @@ para compararlo con %1...</translation>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1... no figura en %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(y %n más)</numerusform>
+            <numerusform>(y %n más)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>Compruebe que %1 esté instalado y vuelva a intentarlo.</translation>
     </message>
 </context>
 </TS>

@@ -328,24 +328,8 @@ pour le comparer à %1...</translation>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>Impossible de lancer l’outil d’archivage 7z (%1), rien n’a donc été extrait. Vérifiez que le programme 7z se trouve dans le dossier «&#xa0;7z&#xa0;» de l’application, puis relancez l’extraction.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>L’outil d’archivage 7z s’est arrêté de façon inattendue pendant l’extraction depuis %1.</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>L’extraction depuis %1 a échoué.</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>L’outil d’archivage a signalé&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>L’outil d’archivage s’est terminé avec le code de sortie %1.</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,29 +350,6 @@ pour le comparer à %1...</translation>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>Leurs copies extraites se trouvent dans %1.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>Impossible de lancer l’outil d’archivage 7z (%1), l’image %2 n’a pas pu être lue. Vérifiez que 7z se trouve dans le dossier «&#xa0;7z&#xa0;» de l’application, puis rechargez l’image.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>L’outil d’archivage 7z s’est arrêté de façon inattendue pendant la lecture de %1. Rechargez l’image&#xa0;; si le problème se reproduit, le fichier est peut-être endommagé.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>Le fichier %1 n’a pas pu être lu comme image disque.</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>Choisissez un fichier image ISO complet et lisible, puis chargez-le à nouveau.</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(et %n autre)</numerusform>
-            <numerusform>(et %n autres)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -590,10 +551,6 @@ pour le comparer à %1...</translation>
         <translation>ISO créée avec succès&#xa0;!</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>Impossible de lancer mkisofs (%1). Vérifiez que le programme est installé à côté de Quillmere.</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>L’image ISO n’a pas pu être créée.</translation>
     </message>
@@ -620,24 +577,8 @@ pour le comparer à %1...</translation>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>Le contenu de l’image «&#xa0;%1&#xa0;» n’a pas pu être listé&#xa0;: %2 Vérifiez qu’il s’agit bien d’une image ISO.</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>l’outil d’archivage n’a donné aucune raison.</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Dossier</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>L’image n’a pas pu être entièrement décompressée (%1). L’enregistrer maintenant omettrait des fichiers&#xa0;; rechargez l’image ou vérifiez l’espace disque libre.</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>l’outil d’archivage a signalé une erreur</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -760,14 +701,6 @@ pour le comparer à %1...</translation>
         <translation>Enregistrement du fichier ISO...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>Le fichier ISO n’a pas pu être enregistré&#xa0;: %1 Vérifiez l’espace disque libre et les fichiers que vous avez ajoutés.</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>mkisofs s’est arrêté sans terminer l’image.</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>Fichier ISO enregistré avec succès&#xa0;!</translation>
     </message>
@@ -796,14 +729,6 @@ pour le comparer à %1...</translation>
         <translation>Veuillez d’abord charger une image ISO : Enregistrer écrit une nouvelle image de celle qui est chargée.</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>Le fichier ISO n&apos;a pas pu être enregistré : l&apos;enregistrement d&apos;amorçage qui le démarre depuis une clé USB n&apos;a pas pu être écrit (%1).</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>isohybrid s&apos;est terminé sans l&apos;écrire</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>L&apos;exportation n&apos;est pas terminée.</translation>
     </message>
@@ -822,6 +747,10 @@ pour le comparer à %1...</translation>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>&quot;%1&quot; pourra être modifié une fois l&apos;image décompressée. Veuillez attendre la fin de la décompression, puis réessayer.</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>L’image n’a pas pu être entièrement décompressée. L’enregistrer maintenant omettrait des fichiers&#xa0;; rechargez l’image ou vérifiez l’espace disque libre.</translation>
     </message>
 </context>
 <context>
@@ -910,18 +839,6 @@ pour le comparer à %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>Le CD/DVD a été copié avec succès !</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>Impossible de démarrer hdiutil (%1).</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>hdiutil s’est terminé de façon inattendue.</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>hdiutil s’est terminé avec le code de sortie %1.</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1007,6 +924,17 @@ pour le comparer à %1...</translation>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>Écrit sous la forme : %1 (FAT n’accepte pas %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>Le fichier %1 n’a pas pu être lu comme image disque.</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>Choisissez un fichier image ISO complet et lisible, puis chargez-le à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1095,56 @@ pour le comparer à %1...</translation>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>L’outil</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>Impossible de démarrer %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 a été arrêté.</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 s’est terminé de façon inattendue.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 s’est terminé avec le code de sortie %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 s’est terminé sans erreur.</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>%1 a signalé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>Le fichier ISO n’a pas pu être enregistré&#xa0;: l’enregistrement d’amorçage qui le démarre depuis une clé USB n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>Le fichier ISO n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>Vérifiez l’espace disque libre et les fichiers que vous avez ajoutés.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>Impossible d’enregistrer le fichier ISO sous %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1264,6 +1242,20 @@ pour le comparer à %1...</translation>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1... absent de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(et %n autre)</numerusform>
+            <numerusform>(et %n autres)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>Vérifiez que %1 est installé, puis réessayez.</translation>
     </message>
 </context>
 </TS>

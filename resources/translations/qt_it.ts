@@ -328,24 +328,8 @@ per confrontarlo con %1...</translation>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>Impossibile avviare lo strumento di archiviazione 7z (%1), quindi non è stato estratto nulla. Verifica che il programma 7z si trovi nella cartella «7z» dell’applicazione, poi ripeti l’estrazione.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>Lo strumento di archiviazione 7z si è interrotto inaspettatamente durante l’estrazione da %1.</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>L’estrazione da %1 non è riuscita.</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>Lo strumento di archiviazione ha segnalato: %1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>Lo strumento di archiviazione è terminato con il codice di uscita %1.</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,29 +350,6 @@ per confrontarlo con %1...</translation>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>Le loro copie estratte si trovano in %1.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>Impossibile avviare lo strumento di archiviazione 7z (%1): l’immagine %2 non è stata letta. Verifica che 7z si trovi nella cartella «7z» dell’applicazione, poi ricarica l’immagine.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>Lo strumento di archiviazione 7z si è interrotto inaspettatamente durante la lettura di %1. Ricarica l’immagine; se succede di nuovo, il file potrebbe essere danneggiato.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>Impossibile leggere il file %1 come immagine disco.</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>Scegli un file immagine ISO completo e leggibile, poi caricalo di nuovo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(e %n altro)</numerusform>
-            <numerusform>(e altri %n)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -590,10 +551,6 @@ per confrontarlo con %1...</translation>
         <translation>ISO creata correttamente!</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>Impossibile avviare mkisofs (%1). Verifica che il programma sia installato accanto a Quillmere.</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>Impossibile creare l’immagine ISO.</translation>
     </message>
@@ -620,24 +577,8 @@ per confrontarlo con %1...</translation>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>Impossibile elencare il contenuto dell’immagine «%1»: %2 Verifica che sia un’immagine ISO.</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>lo strumento di archiviazione non ha indicato il motivo.</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Cartella</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>Impossibile decomprimere completamente l’immagine (%1). Salvandola ora mancherebbero dei file; ricarica l’immagine o controlla lo spazio libero su disco.</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>lo strumento di archiviazione ha segnalato un errore</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -760,14 +701,6 @@ per confrontarlo con %1...</translation>
         <translation>Salvataggio del file ISO in corso...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>Impossibile salvare il file ISO: %1 Controlla lo spazio libero su disco e i file che hai aggiunto.</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>mkisofs è terminato senza completare l’immagine.</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>File ISO salvato correttamente!</translation>
     </message>
@@ -796,14 +729,6 @@ per confrontarlo con %1...</translation>
         <translation>Carica prima un’immagine ISO: Salva scrive una nuova immagine di quella caricata.</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>Impossibile salvare il file ISO: non è stato possibile scrivere il record di avvio che lo avvia da una chiavetta USB (%1).</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>isohybrid è terminato senza scriverlo</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>L&apos;esportazione non è stata completata.</translation>
     </message>
@@ -822,6 +747,10 @@ per confrontarlo con %1...</translation>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>&quot;%1&quot; potrà essere modificato quando l&apos;immagine sarà stata decompressa. Attendi la fine della decompressione, poi riprova.</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>Impossibile decomprimere completamente l’immagine. Salvandola ora mancherebbero dei file; ricarica l’immagine o controlla lo spazio libero su disco.</translation>
     </message>
 </context>
 <context>
@@ -910,18 +839,6 @@ per confrontarlo con %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>CD/DVD copiato correttamente!</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>Impossibile avviare hdiutil (%1).</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>hdiutil è terminato in modo imprevisto.</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>hdiutil è terminato con lo stato di uscita %1.</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1007,6 +924,17 @@ per confrontarlo con %1...</translation>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>Scritto come: %1 (FAT non può contenere %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>Impossibile leggere il file %1 come immagine disco.</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>Scegli un file immagine ISO completo e leggibile, poi caricalo di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1095,56 @@ per confrontarlo con %1...</translation>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>Lo strumento</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>Impossibile avviare %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 è stato interrotto.</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 è terminato in modo imprevisto.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 è terminato con il codice di uscita %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 è terminato senza errori.</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>%1 ha segnalato: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>Impossibile salvare il file ISO: non è stato possibile scrivere il record di avvio che lo avvia da una chiavetta USB.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>Impossibile salvare il file ISO.</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>Controlla lo spazio libero su disco e i file che hai aggiunto.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>Impossibile salvare il file ISO come %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1264,6 +1242,20 @@ per confrontarlo con %1...</translation>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1... non elencato in %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(e %n altro)</numerusform>
+            <numerusform>(e altri %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>Verifica che %1 sia installato, poi riprova.</translation>
     </message>
 </context>
 </TS>

@@ -328,24 +328,8 @@ to compare it with %1...</source>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>アーカイブツール 7z を起動できなかったため (%1)、何も抽出されませんでした。7z プログラムがアプリケーションの「7z」フォルダにあるか確認してから、もう一度抽出してください。</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>%1 からの抽出中にアーカイブツール 7z が予期せず停止しました。</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>%1 からの抽出に失敗しました。</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>アーカイブツールの報告: %1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>アーカイブツールは終了コード %1 で終了しました。</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,28 +350,6 @@ to compare it with %1...</source>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>抽出されたコピーは %1 に残っています。</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>7z を起動できなかったため (%1)、イメージ %2 を読み込めませんでした。アプリケーションの「7z」フォルダに 7z があるか確認して、イメージを読み込み直してください。</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>%1 の読み込み中にアーカイブツール 7z が予期せず停止しました。イメージをもう一度読み込んでください。繰り返し起きる場合は、ファイルが破損している可能性があります。</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>ファイル %1 をディスクイメージとして読み込めませんでした。</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>完全で読み取り可能な ISO イメージファイルを選んで、もう一度読み込んでください。</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(ほか %n 件)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -589,10 +551,6 @@ to compare it with %1...</source>
         <translation>ISO を作成しました。</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>mkisofs を起動できませんでした (%1)。プログラムが Quillmere と同じ場所にインストールされているか確認してください。</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>ISO イメージを作成できませんでした。</translation>
     </message>
@@ -618,24 +576,8 @@ to compare it with %1...</source>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>イメージ「%1」の内容を一覧にできませんでした: %2 ISO イメージであるか確認してください。</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>アーカイブツールは理由を示しませんでした。</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>フォルダ</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>イメージを完全には展開できませんでした (%1)。このまま保存するとファイルが欠けます。イメージを読み込み直すか、ディスクの空き容量を確認してください。</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>アーカイブツールがエラーを報告しました</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -758,14 +700,6 @@ to compare it with %1...</source>
         <translation>ISO ファイルを保存しています...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>ISO ファイルを保存できませんでした: %1 ディスクの空き容量と追加したファイルを確認してください。</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>mkisofs はイメージを完成させずに終了しました。</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>ISO ファイルを保存しました。</translation>
     </message>
@@ -794,14 +728,6 @@ to compare it with %1...</source>
         <translation>先に ISO イメージを読み込んでください。保存は読み込んだイメージから新しいイメージを書き出します。</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>ISO ファイルを保存できませんでした。USB メモリーから起動するためのブートレコードを書き込めませんでした（%1）。</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>isohybrid は書き込まずに終了しました</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>エクスポートは完了しませんでした。</translation>
     </message>
@@ -820,6 +746,10 @@ to compare it with %1...</source>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>&quot;%1&quot; はイメージの展開が終わると変更できます。展開が終わるまで待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>イメージを完全には展開できませんでした。このまま保存するとファイルが欠けます。イメージを読み込み直すか、ディスクの空き容量を確認してください。</translation>
     </message>
 </context>
 <context>
@@ -908,18 +838,6 @@ to compare it with %1...</source>
         <source>Copy CD/DVD successfully!</source>
         <translation>CD/DVD をコピーしました！</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>hdiutil を起動できませんでした (%1)。</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>hdiutil が予期せず終了しました。</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>hdiutil が終了コード %1 で終了しました。</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1005,6 +923,17 @@ to compare it with %1...</source>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>書き込まれるラベル: %1 (FAT では %2 を使えません)</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>ファイル %1 をディスクイメージとして読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>完全で読み取り可能な ISO イメージファイルを選んで、もう一度読み込んでください。</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1094,56 @@ to compare it with %1...</source>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>%1 を起動できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 は停止されました。</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 が予期せず終了しました。</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 が終了コード %2 で終了しました。</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 はエラーなく終了しました。</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>%1 の報告: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>ISO ファイルを保存できませんでした。USB メモリーから起動するためのブートレコードを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>ISO ファイルを保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>ディスクの空き容量と追加したファイルを確認してください。</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>ISO ファイルを %1 として保存できませんでした (%2)。</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1261,6 +1240,19 @@ to compare it with %1...</source>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1...（%2 に記載なし）</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(ほか %n 件)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>%1 がインストールされているか確認してから、もう一度お試しください。</translation>
     </message>
 </context>
 </TS>

@@ -328,24 +328,8 @@ om het met %1 te vergelijken...</translation>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>Het archiefprogramma 7z kon niet worden gestart (%1), dus er is niets uitgepakt. Controleer of het programma 7z in de map ‘7z’ van de app staat, en pak daarna opnieuw uit.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>Het archiefprogramma 7z is onverwacht gestopt tijdens het uitpakken uit %1.</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>Uitpakken uit %1 is niet gelukt.</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>Het archiefprogramma meldde: %1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>Het archiefprogramma is gestopt met afsluitcode %1.</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,29 +350,6 @@ om het met %1 te vergelijken...</translation>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>Hun uitgepakte kopieën staan in %1.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>Het archiefprogramma 7z kon niet worden gestart (%1), dus het image %2 is niet gelezen. Controleer of 7z in de map ‘7z’ van de app staat en laad het image opnieuw.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>Het archiefprogramma 7z is onverwacht gestopt tijdens het lezen van %1. Laad het image opnieuw; als dit weer gebeurt, is het bestand mogelijk beschadigd.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>Het bestand %1 kon niet als schijfimage worden gelezen.</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>Kies een volledig en leesbaar ISO-imagebestand en laad het daarna opnieuw.</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(en nog %n)</numerusform>
-            <numerusform>(en nog %n)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -590,10 +551,6 @@ om het met %1 te vergelijken...</translation>
         <translation>ISO is gemaakt!</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>mkisofs kon niet worden gestart (%1). Controleer of het programma naast Quillmere is geïnstalleerd.</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>Het ISO-image kon niet worden gemaakt.</translation>
     </message>
@@ -620,24 +577,8 @@ om het met %1 te vergelijken...</translation>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>De inhoud van het image ‘%1’ kon niet worden weergegeven: %2 Controleer of het een ISO-image is.</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>het archiefprogramma gaf geen reden.</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Map</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>Het image kon niet volledig worden uitgepakt (%1). Als je het nu opslaat, ontbreken er bestanden; laad het image opnieuw of controleer de vrije schijfruimte.</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>het archiefprogramma meldde een fout</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -760,14 +701,6 @@ om het met %1 te vergelijken...</translation>
         <translation>ISO-bestand opslaan...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>Het ISO-bestand kon niet worden opgeslagen: %1 Controleer de vrije schijfruimte en de bestanden die je hebt toegevoegd.</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>mkisofs is gestopt zonder het image af te maken.</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>ISO-bestand is opgeslagen!</translation>
     </message>
@@ -796,14 +729,6 @@ om het met %1 te vergelijken...</translation>
         <translation>Laad eerst een ISO-image: Opslaan schrijft een nieuw image van het geladen image.</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>Het ISO-bestand kon niet worden opgeslagen: het opstartrecord waarmee het vanaf een USB-stick start, kon niet worden geschreven (%1).</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>isohybrid stopte zonder het te schrijven</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>De export is niet voltooid.</translation>
     </message>
@@ -822,6 +747,10 @@ om het met %1 te vergelijken...</translation>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>&quot;%1&quot; kan worden gewijzigd zodra de image is uitgepakt. Wacht tot het uitpakken klaar is en probeer het dan opnieuw.</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>Het image kon niet volledig worden uitgepakt. Als je het nu opslaat, ontbreken er bestanden; laad het image opnieuw of controleer de vrije schijfruimte.</translation>
     </message>
 </context>
 <context>
@@ -910,18 +839,6 @@ om het met %1 te vergelijken...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>De cd/dvd is gekopieerd!</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>hdiutil kon niet worden gestart (%1).</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>hdiutil is onverwacht gestopt.</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>hdiutil is gestopt met afsluitstatus %1.</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1007,6 +924,17 @@ om het met %1 te vergelijken...</translation>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>Wordt geschreven als: %1 (FAT kan %2 niet bevatten)</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>Het bestand %1 kon niet als schijfimage worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>Kies een volledig en leesbaar ISO-imagebestand en laad het daarna opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1095,56 @@ om het met %1 te vergelijken...</translation>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>Het programma</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>%1 kon niet worden gestart (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 is gestopt.</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 is onverwacht gestopt.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 is gestopt met afsluitcode %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 is zonder fout geëindigd.</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>%1 meldde: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>Het ISO-bestand kon niet worden opgeslagen: het opstartrecord waarmee het vanaf een USB-stick start, kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>Het ISO-bestand kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>Controleer de vrije schijfruimte en de bestanden die je hebt toegevoegd.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>Het ISO-bestand kon niet worden opgeslagen als %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1264,6 +1242,20 @@ om het met %1 te vergelijken...</translation>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1... staat niet in %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(en nog %n)</numerusform>
+            <numerusform>(en nog %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>Controleer of %1 is geïnstalleerd en probeer het opnieuw.</translation>
     </message>
 </context>
 </TS>

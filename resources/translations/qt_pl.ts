@@ -328,24 +328,8 @@ w celu porównania z %1...</translation>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>Nie udało się uruchomić programu 7z (%1), więc niczego nie wypakowano. Sprawdź, czy 7z jest w folderze „7z” aplikacji, i wypakuj ponownie.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>Program archiwizujący 7z nieoczekiwanie przerwał wypakowywanie z %1.</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>Wypakowywanie z %1 nie powiodło się.</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>Program archiwizujący zgłosił: %1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>Program archiwizujący zakończył działanie z kodem wyjścia %1.</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,30 +350,6 @@ w celu porównania z %1...</translation>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>Ich wypakowane kopie znajdują się w %1.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>Nie udało się uruchomić programu 7z (%1), więc nie odczytano obrazu %2. Sprawdź, czy 7z jest w folderze „7z” aplikacji, i wczytaj obraz ponownie.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>Program archiwizujący 7z nieoczekiwanie przerwał odczyt %1. Wczytaj obraz ponownie; jeśli sytuacja się powtórzy, plik może być uszkodzony.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>Nie udało się odczytać pliku %1 jako obrazu płyty.</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>Wybierz kompletny i czytelny plik obrazu ISO, a następnie wczytaj go ponownie.</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(i %n inny)</numerusform>
-            <numerusform>(i %n inne)</numerusform>
-            <numerusform>(i %n innych)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -591,10 +551,6 @@ w celu porównania z %1...</translation>
         <translation>Obraz ISO został utworzony!</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>Nie udało się uruchomić programu mkisofs (%1). Sprawdź, czy program jest zainstalowany obok Quillmere.</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>Nie udało się utworzyć obrazu ISO.</translation>
     </message>
@@ -622,24 +578,8 @@ w celu porównania z %1...</translation>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>Nie udało się wyświetlić zawartości obrazu „%1”: %2 Sprawdź, czy to jest obraz ISO.</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>program archiwizujący nie podał przyczyny.</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Folder</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>Nie udało się całkowicie rozpakować obrazu (%1). Zapisanie go teraz pominęłoby pliki; wczytaj obraz ponownie lub sprawdź wolne miejsce na dysku.</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>program archiwizujący zgłosił błąd</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -762,14 +702,6 @@ w celu porównania z %1...</translation>
         <translation>Zapisywanie pliku ISO...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>Nie udało się zapisać pliku ISO: %1 Sprawdź wolne miejsce na dysku i dodane pliki.</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>Program mkisofs zakończył działanie przed ukończeniem obrazu.</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>Plik ISO został zapisany!</translation>
     </message>
@@ -798,14 +730,6 @@ w celu porównania z %1...</translation>
         <translation>Najpierw wczytaj obraz ISO: Zapisz tworzy nowy obraz z wczytanego.</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>Nie można zapisać pliku ISO: nie można zapisać rekordu rozruchowego, który uruchamia go z pamięci USB (%1).</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>isohybrid zakończył działanie bez zapisania go</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>Eksport nie został ukończony.</translation>
     </message>
@@ -824,6 +748,10 @@ w celu porównania z %1...</translation>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>&quot;%1&quot; można zmienić po rozpakowaniu obrazu. Poczekaj na zakończenie rozpakowywania i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>Nie udało się całkowicie rozpakować obrazu. Zapisanie go teraz pominęłoby pliki; wczytaj obraz ponownie lub sprawdź wolne miejsce na dysku.</translation>
     </message>
 </context>
 <context>
@@ -912,18 +840,6 @@ w celu porównania z %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>Płyta CD/DVD została skopiowana!</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>Nie można uruchomić hdiutil (%1).</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>hdiutil nieoczekiwanie zakończył działanie.</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>hdiutil zakończył działanie z kodem %1.</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1009,6 +925,17 @@ w celu porównania z %1...</translation>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>Zostanie zapisana jako: %1 (FAT nie obsługuje %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>Nie udało się odczytać pliku %1 jako obrazu płyty.</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>Wybierz kompletny i czytelny plik obrazu ISO, a następnie wczytaj go ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1096,56 @@ w celu porównania z %1...</translation>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>Narzędzie</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>Nie można uruchomić %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 nieoczekiwanie zakończył działanie.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 zakończył działanie z kodem %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 zakończył działanie bez błędu.</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>%1 zgłosił: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>Nie można zapisać pliku ISO: nie można zapisać rekordu rozruchowego, który uruchamia go z pamięci USB.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>Nie udało się zapisać pliku ISO.</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>Sprawdź wolne miejsce na dysku i dodane pliki.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>Nie można zapisać pliku ISO jako %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1267,6 +1244,21 @@ w celu porównania z %1...</translation>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1... nie ma w %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(i %n inny)</numerusform>
+            <numerusform>(i %n inne)</numerusform>
+            <numerusform>(i %n innych)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>Sprawdź, czy %1 jest zainstalowany, i spróbuj ponownie.</translation>
     </message>
 </context>
 </TS>

@@ -328,24 +328,8 @@ para compará-lo com %1...</translation>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>Não foi possível iniciar a ferramenta de arquivamento 7z (%1), por isso nada foi extraído. Verifique se o programa 7z está na pasta “7z” do aplicativo e extraia novamente.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>A ferramenta de arquivamento 7z parou inesperadamente ao extrair de %1.</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>A extração de %1 não foi concluída.</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>A ferramenta de arquivamento informou: %1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>A ferramenta de arquivamento terminou com o código de saída %1.</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,29 +350,6 @@ para compará-lo com %1...</translation>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>As cópias extraídas deles estão em %1.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>Não foi possível iniciar a ferramenta 7z (%1), por isso a imagem %2 não pôde ser lida. Verifique se o 7z está na pasta “7z” do aplicativo e carregue a imagem novamente.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>A ferramenta de arquivamento 7z parou inesperadamente ao ler %1. Carregue a imagem novamente; se isso acontecer de novo, o arquivo pode estar danificado.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>Não foi possível ler o arquivo %1 como imagem de disco.</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>Escolha um arquivo de imagem ISO completo e legível e carregue-o novamente.</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(e mais %n)</numerusform>
-            <numerusform>(e mais %n)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -590,10 +551,6 @@ para compará-lo com %1...</translation>
         <translation>ISO criada com sucesso!</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>Não foi possível iniciar o mkisofs (%1). Verifique se o programa está instalado junto ao Quillmere.</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>Não foi possível criar a imagem ISO.</translation>
     </message>
@@ -620,24 +577,8 @@ para compará-lo com %1...</translation>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>Não foi possível listar o conteúdo da imagem “%1”: %2 Verifique se é uma imagem ISO.</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>a ferramenta de arquivamento não informou o motivo.</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Pasta</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>Não foi possível descompactar a imagem por completo (%1). Salvá-la agora deixaria arquivos de fora; carregue a imagem novamente ou verifique o espaço livre em disco.</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>a ferramenta de arquivamento informou um erro</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -760,14 +701,6 @@ para compará-lo com %1...</translation>
         <translation>Salvando arquivo ISO...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>Não foi possível salvar o arquivo ISO: %1 Verifique o espaço livre em disco e os arquivos que você adicionou.</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>O mkisofs terminou sem concluir a imagem.</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>Arquivo ISO salvo com sucesso!</translation>
     </message>
@@ -796,14 +729,6 @@ para compará-lo com %1...</translation>
         <translation>Carregue primeiro uma imagem ISO: Salvar grava uma nova imagem da imagem carregada.</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>Não foi possível salvar o arquivo ISO: não foi possível gravar o registro de inicialização que o inicia a partir de um pen drive (%1).</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>o isohybrid terminou sem gravá-lo</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>A exportação não foi concluída.</translation>
     </message>
@@ -822,6 +747,10 @@ para compará-lo com %1...</translation>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>&quot;%1&quot; pode ser alterado quando a imagem tiver sido descompactada. Aguarde até a descompactação terminar e tente novamente.</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>Não foi possível descompactar a imagem por completo. Salvá-la agora deixaria arquivos de fora; carregue a imagem novamente ou verifique o espaço livre em disco.</translation>
     </message>
 </context>
 <context>
@@ -910,18 +839,6 @@ para compará-lo com %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>O CD/DVD foi copiado com sucesso!</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>Não foi possível iniciar o hdiutil (%1).</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>O hdiutil terminou inesperadamente.</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>O hdiutil terminou com o status de saída %1.</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1007,6 +924,17 @@ para compará-lo com %1...</translation>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>Será gravado como: %1 (o FAT não aceita %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>Não foi possível ler o arquivo %1 como imagem de disco.</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>Escolha um arquivo de imagem ISO completo e legível e carregue-o novamente.</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1095,56 @@ para compará-lo com %1...</translation>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>A ferramenta</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>Não foi possível iniciar %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 foi interrompido.</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 terminou inesperadamente.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 terminou com o código de saída %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 terminou sem erros.</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>%1 informou: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>Não foi possível salvar o arquivo ISO: não foi possível gravar o registro de inicialização que o inicia a partir de um pen drive.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>Não foi possível salvar o arquivo ISO.</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>Verifique o espaço livre em disco e os arquivos que você adicionou.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>Não foi possível salvar o arquivo ISO como %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1264,6 +1242,20 @@ para compará-lo com %1...</translation>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1... não consta em %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(e mais %n)</numerusform>
+            <numerusform>(e mais %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>Verifique se o %1 está instalado e tente novamente.</translation>
     </message>
 </context>
 </TS>

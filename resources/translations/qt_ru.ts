@@ -328,24 +328,8 @@ to compare it with %1...</source>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>Не удалось запустить архиватор 7z (%1), поэтому ничего не извлечено. Проверьте, что программа 7z находится в папке «7z» приложения, затем повторите извлечение.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>Архиватор 7z неожиданно остановился при извлечении из %1.</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>Не удалось извлечь из %1.</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>Сообщение архиватора: %1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>Архиватор завершился с кодом %1.</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,30 +350,6 @@ to compare it with %1...</source>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>Их извлечённые копии сохранены в %1.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>Не удалось запустить архиватор 7z (%1), образ %2 не прочитан. Проверьте, что программа 7z находится в папке «7z» приложения, и загрузите образ снова.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>Архиватор 7z неожиданно остановился при чтении %1. Загрузите образ снова; если это повторится, файл, возможно, повреждён.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>Не удалось прочитать файл %1 как образ диска.</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>Выберите полный и читаемый файл образа ISO, затем загрузите его снова.</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(и ещё %n)</numerusform>
-            <numerusform>(и ещё %n)</numerusform>
-            <numerusform>(и ещё %n)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -591,10 +551,6 @@ to compare it with %1...</source>
         <translation>ISO-файл успешно создан!</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>Не удалось запустить mkisofs (%1). Проверьте, что программа установлена рядом с Quillmere.</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>Не удалось создать образ ISO.</translation>
     </message>
@@ -622,24 +578,8 @@ to compare it with %1...</source>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>Не удалось получить список содержимого образа «%1»: %2 Проверьте, что это образ ISO.</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>архиватор не сообщил причину.</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Папка</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>Образ не удалось распаковать полностью (%1). Если сохранить его сейчас, часть файлов будет потеряна; загрузите образ снова или проверьте свободное место на диске.</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>архиватор сообщил об ошибке</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -762,14 +702,6 @@ to compare it with %1...</source>
         <translation>Сохранение ISO-файла...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>Не удалось сохранить ISO-файл: %1 Проверьте свободное место на диске и добавленные файлы.</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>mkisofs завершился, не закончив образ.</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>ISO-файл успешно сохранён!</translation>
     </message>
@@ -798,14 +730,6 @@ to compare it with %1...</source>
         <translation>Сначала загрузите образ ISO: «Сохранить» записывает новый образ загруженного.</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>Не удалось сохранить файл ISO: не удалось записать загрузочную запись, которая запускает его с USB-накопителя (%1).</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>isohybrid завершился, не записав её</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>Экспорт не завершён.</translation>
     </message>
@@ -824,6 +748,10 @@ to compare it with %1...</source>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>&quot;%1&quot; можно будет изменить после распаковки образа. Дождитесь окончания распаковки и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>Образ не удалось распаковать полностью. Если сохранить его сейчас, часть файлов будет потеряна; загрузите образ снова или проверьте свободное место на диске.</translation>
     </message>
 </context>
 <context>
@@ -912,18 +840,6 @@ to compare it with %1...</source>
         <source>Copy CD/DVD successfully!</source>
         <translation>CD/DVD успешно скопирован!</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>Не удалось запустить hdiutil (%1).</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>hdiutil неожиданно завершился.</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>hdiutil завершился с кодом %1.</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1009,6 +925,17 @@ to compare it with %1...</source>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>Будет записана как: %1 (FAT не допускает %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>Не удалось прочитать файл %1 как образ диска.</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>Выберите полный и читаемый файл образа ISO, затем загрузите его снова.</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1096,56 @@ to compare it with %1...</source>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>Не удалось запустить %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 остановлен.</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 неожиданно завершился.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 завершился с кодом %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 завершился без ошибок.</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>Сообщение %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>Не удалось сохранить файл ISO: не удалось записать загрузочную запись, которая запускает его с USB-накопителя.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>Не удалось сохранить ISO-файл.</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>Проверьте свободное место на диске и добавленные файлы.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>Не удалось сохранить ISO-файл как %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1267,6 +1244,21 @@ to compare it with %1...</source>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1... нет в %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(и ещё %n)</numerusform>
+            <numerusform>(и ещё %n)</numerusform>
+            <numerusform>(и ещё %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>Проверьте, что %1 установлен, и повторите попытку.</translation>
     </message>
 </context>
 </TS>

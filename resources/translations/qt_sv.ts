@@ -328,24 +328,8 @@ för att jämföras med %1...</translation>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>Arkivverktyget 7z kunde inte startas (%1), så inget extraherades. Kontrollera att programmet 7z ligger i programmets mapp ”7z” och extrahera sedan igen.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>Arkivverktyget 7z avbröts oväntat vid extrahering från %1.</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>Extraheringen från %1 lyckades inte.</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>Arkivverktyget rapporterade: %1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>Arkivverktyget avslutades med slutkod %1.</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,29 +350,6 @@ för att jämföras med %1...</translation>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>Deras extraherade kopior finns kvar i %1.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>Arkivverktyget 7z kunde inte startas (%1), så avbildningen %2 kunde inte läsas. Kontrollera att programmet 7z ligger i programmets mapp ”7z” och läs sedan in avbildningen igen.</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>Arkivverktyget 7z avbröts oväntat vid läsning av %1. Läs in avbildningen igen; om det händer igen kan filen vara skadad.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>Filen %1 kunde inte läsas som en skivavbildning.</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>Välj en ISO-avbildningsfil som är fullständig och läsbar och läs sedan in den igen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(och %n till)</numerusform>
-            <numerusform>(och %n till)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -590,10 +551,6 @@ för att jämföras med %1...</translation>
         <translation>ISO-filen har skapats!</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>mkisofs kunde inte startas (%1). Kontrollera att programmet är installerat bredvid Quillmere.</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>ISO-avbildningen kunde inte skapas.</translation>
     </message>
@@ -620,24 +577,8 @@ för att jämföras med %1...</translation>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>Innehållet i avbildningen ”%1” kunde inte listas: %2 Kontrollera att det är en ISO-avbildning.</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>arkivverktyget angav ingen orsak.</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Mapp</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>Avbildningen kunde inte packas upp helt (%1). Om du sparar nu saknas filer; läs in avbildningen igen eller kontrollera det lediga diskutrymmet.</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>arkivverktyget rapporterade ett fel</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -760,14 +701,6 @@ för att jämföras med %1...</translation>
         <translation>Sparar ISO-fil...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>ISO-filen kunde inte sparas: %1 Kontrollera det lediga diskutrymmet och filerna du har lagt till.</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>mkisofs avslutades utan att avbildningen blev klar.</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>ISO-filen har sparats!</translation>
     </message>
@@ -796,14 +729,6 @@ för att jämföras med %1...</translation>
         <translation>Läs först in en ISO-avbild: Spara skriver en ny avbild av den inlästa.</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>ISO-filen kunde inte sparas: startposten som startar den från ett USB-minne kunde inte skrivas (%1).</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>isohybrid avslutades utan att skriva den</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>Exporten slutfördes inte.</translation>
     </message>
@@ -822,6 +747,10 @@ för att jämföras med %1...</translation>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>&quot;%1&quot; kan ändras när avbilden har packats upp. Vänta tills uppackningen är klar och försök sedan igen.</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>Avbildningen kunde inte packas upp helt. Om du sparar nu saknas filer; läs in avbildningen igen eller kontrollera det lediga diskutrymmet.</translation>
     </message>
 </context>
 <context>
@@ -910,18 +839,6 @@ för att jämföras med %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>Cd/dvd-skivan har kopierats!</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>hdiutil kunde inte startas (%1).</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>hdiutil avslutades oväntat.</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>hdiutil avslutades med status %1.</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1007,6 +924,17 @@ för att jämföras med %1...</translation>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>Skrivs som: %1 (FAT kan inte lagra %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>Filen %1 kunde inte läsas som en skivavbildning.</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>Välj en ISO-avbildningsfil som är fullständig och läsbar och läs sedan in den igen.</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1095,56 @@ för att jämföras med %1...</translation>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>Verktyget</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>%1 kunde inte startas (%2).</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 stoppades.</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 avslutades oväntat.</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 avslutades med felkod %2.</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 avslutades utan fel.</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>%1 rapporterade: %2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>ISO-filen kunde inte sparas: startposten som startar den från ett USB-minne kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>ISO-filen kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>Kontrollera det lediga diskutrymmet och filerna du har lagt till.</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>ISO-filen kunde inte sparas som %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1264,6 +1242,20 @@ för att jämföras med %1...</translation>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1... finns inte i %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(och %n till)</numerusform>
+            <numerusform>(och %n till)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>Kontrollera att %1 är installerat och försök igen.</translation>
     </message>
 </context>
 </TS>

@@ -328,24 +328,8 @@ to compare it with %1...</source>
 <context>
     <name>CPage2</name>
     <message>
-        <source>The archive tool 7z could not be started (%1), so nothing was extracted. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then extract again.</source>
-        <translation>无法启动压缩工具 7z (%1)，因此未提取任何内容。请检查 7z 程序是否位于应用程序的“7z”文件夹中，然后重新提取。</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while extracting from %1.</source>
-        <translation>压缩工具 7z 在从 %1 提取时意外停止。</translation>
-    </message>
-    <message>
         <source>Extracting from %1 did not succeed.</source>
         <translation>从 %1 提取未成功。</translation>
-    </message>
-    <message>
-        <source>The archive tool reported: %1</source>
-        <translation>压缩工具报告：%1</translation>
-    </message>
-    <message>
-        <source>The archive tool ended with exit code %1.</source>
-        <translation>压缩工具结束，退出代码为 %1。</translation>
     </message>
     <message>
         <source>Check that the destination folder can be written to and has enough free space, then extract again.</source>
@@ -366,28 +350,6 @@ to compare it with %1...</source>
     <message>
         <source>Their extracted copies are kept in %1.</source>
         <translation>它们提取出的副本保存在 %1 中。</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z could not be started (%1), so the image %2 could not be read. Check that the 7z program lies in the folder &quot;7z&quot; of the application, then load the image again.</source>
-        <translation>无法启动压缩工具 7z (%1)，因此无法读取镜像 %2。请检查 7z 程序是否位于应用程序的“7z”文件夹中，然后重新加载镜像。</translation>
-    </message>
-    <message>
-        <source>The archive tool 7z stopped unexpectedly while reading %1. Load the image again; if this happens again, the file may be damaged.</source>
-        <translation>压缩工具 7z 在读取 %1 时意外停止。请重新加载镜像；如果再次出现此问题，该文件可能已损坏。</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be read as a disc image.</source>
-        <translation>无法将文件 %1 作为光盘镜像读取。</translation>
-    </message>
-    <message>
-        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
-        <translation>请选择一个完整且可读的 ISO 镜像文件，然后重新加载。</translation>
-    </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>(另有 %n 项)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Extract(&amp;E)</source>
@@ -589,10 +551,6 @@ to compare it with %1...</source>
         <translation>ISO 创建成功！</translation>
     </message>
     <message>
-        <source>mkisofs could not be started (%1). Check that the program is installed beside Quillmere.</source>
-        <translation>无法启动 mkisofs (%1)。请检查该程序是否安装在 Quillmere 所在的文件夹中。</translation>
-    </message>
-    <message>
         <source>The ISO image could not be created.</source>
         <translation>无法创建 ISO 镜像。</translation>
     </message>
@@ -618,24 +576,8 @@ to compare it with %1...</source>
 <context>
     <name>CPage4</name>
     <message>
-        <source>The image &quot;%1&quot; could not be listed: %2 Please check that it is an ISO image.</source>
-        <translation>无法列出镜像“%1”的内容：%2 请检查它是否为 ISO 镜像。</translation>
-    </message>
-    <message>
-        <source>the archive tool gave no reason.</source>
-        <translation>压缩工具未给出原因。</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>文件夹</translation>
-    </message>
-    <message>
-        <source>The image could not be unpacked completely (%1). Saving it now would leave files out; please load the image again or check the free disk space.</source>
-        <translation>镜像未能完整解压 (%1)。现在保存会遗漏文件；请重新加载镜像，或检查磁盘可用空间。</translation>
-    </message>
-    <message>
-        <source>the archive tool reported an error</source>
-        <translation>压缩工具报告了错误</translation>
     </message>
     <message>
         <source>Add(&amp;A)</source>
@@ -758,14 +700,6 @@ to compare it with %1...</source>
         <translation>正在保存 ISO 文件...</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: %1 Please check the free disk space and the files you added.</source>
-        <translation>无法保存 ISO 文件：%1 请检查磁盘可用空间以及您添加的文件。</translation>
-    </message>
-    <message>
-        <source>mkisofs ended without finishing the image.</source>
-        <translation>mkisofs 未完成镜像就结束了。</translation>
-    </message>
-    <message>
         <source>Save ISO file successfully!</source>
         <translation>ISO 文件保存成功！</translation>
     </message>
@@ -794,14 +728,6 @@ to compare it with %1...</source>
         <translation>请先加载 ISO 映像：“保存”会根据已加载的映像写出新的映像。</translation>
     </message>
     <message>
-        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written (%1).</source>
-        <translation>无法保存 ISO 文件：无法写入让它从 U 盘启动的引导记录（%1）。</translation>
-    </message>
-    <message>
-        <source>isohybrid ended without writing it</source>
-        <translation>isohybrid 未写入便已结束</translation>
-    </message>
-    <message>
         <source>The export did not complete.</source>
         <translation>导出未完成。</translation>
     </message>
@@ -820,6 +746,10 @@ to compare it with %1...</source>
     <message>
         <source>&quot;%1&quot; can be changed once the image has been unpacked. Please wait until the unpacking has ended, then try again.</source>
         <translation>映像解包完成后才能更改 &quot;%1&quot;。请等待解包结束后再试。</translation>
+    </message>
+    <message>
+        <source>The image could not be unpacked completely. Saving it now would leave files out; please load the image again or check the free disk space.</source>
+        <translation>镜像未能完整解压。现在保存会遗漏文件；请重新加载镜像，或检查磁盘可用空间。</translation>
     </message>
 </context>
 <context>
@@ -908,18 +838,6 @@ to compare it with %1...</source>
         <source>Copy CD/DVD successfully!</source>
         <translation>CD/DVD 复制成功！</translation>
     </message>
-    <message>
-        <source>hdiutil could not be started (%1).</source>
-        <translation>无法启动 hdiutil（%1）。</translation>
-    </message>
-    <message>
-        <source>hdiutil ended unexpectedly.</source>
-        <translation>hdiutil 意外结束。</translation>
-    </message>
-    <message>
-        <source>hdiutil ended with exit status %1.</source>
-        <translation>hdiutil 以退出状态 %1 结束。</translation>
-    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1005,6 +923,17 @@ to compare it with %1...</source>
     <message>
         <source>Written as: %1 (FAT cannot hold %2)</source>
         <translation>将写入为：%1（FAT 无法保存 %2）</translation>
+    </message>
+</context>
+<context>
+    <name>ListingFailure</name>
+    <message>
+        <source>The file %1 could not be read as a disc image.</source>
+        <translation>无法将文件 %1 作为光盘镜像读取。</translation>
+    </message>
+    <message>
+        <source>Choose an ISO image file that is complete and readable, then load it again.</source>
+        <translation>请选择一个完整且可读的 ISO 镜像文件，然后重新加载。</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1094,56 @@ to compare it with %1...</source>
     </message>
 </context>
 <context>
+    <name>RunResult</name>
+    <message>
+        <source>The tool</source>
+        <translation>该工具</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2).</source>
+        <translation>无法启动 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>%1 was stopped.</source>
+        <translation>%1 已被停止。</translation>
+    </message>
+    <message>
+        <source>%1 ended unexpectedly.</source>
+        <translation>%1 意外结束。</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit code %2.</source>
+        <translation>%1 以退出代码 %2 结束。</translation>
+    </message>
+    <message>
+        <source>%1 ended without an error.</source>
+        <translation>%1 已正常结束，没有错误。</translation>
+    </message>
+    <message>
+        <source>%1 reported: %2</source>
+        <translation>%1 报告：%2</translation>
+    </message>
+</context>
+<context>
+    <name>SaveChain</name>
+    <message>
+        <source>The ISO file could not be saved: the boot record that starts it from a USB stick could not be written.</source>
+        <translation>无法保存 ISO 文件：无法写入让它从 U 盘启动的引导记录。</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved.</source>
+        <translation>无法保存 ISO 文件。</translation>
+    </message>
+    <message>
+        <source>Please check the free disk space and the files you added.</source>
+        <translation>请检查磁盘可用空间以及您添加的文件。</translation>
+    </message>
+    <message>
+        <source>The ISO file could not be saved as %1 (%2).</source>
+        <translation>无法将 ISO 文件保存为 %1（%2）。</translation>
+    </message>
+</context>
+<context>
     <name>SaveChangesDialog</name>
     <message>
         <source>Save</source>
@@ -1261,6 +1240,19 @@ to compare it with %1...</source>
     <message>
         <source>SHA-256 %1... is not listed in %2</source>
         <translation>SHA-256 %1...（%2 中未列出）</translation>
+    </message>
+</context>
+<context>
+    <name>ToolErrorText</name>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>(另有 %n 项)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Check that %1 is installed, then try again.</source>
+        <translation>请检查 %1 是否已安装，然后重试。</translation>
     </message>
 </context>
 </TS>

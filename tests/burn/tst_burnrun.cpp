@@ -149,11 +149,11 @@ void TestBurnRun::diskImageWay_data()
     QTest::newRow("written and read back") << 0 << false << "same"
                              << "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.";
     QTest::newRow("write error") << 1 << false << "same"
-                                 << "Writing the image to the USB drive:\n"
+                                 << "Writing the image to the USB drive:\ndiskutil ended with exit code 1.\n"
                                     "diskutil: Writing the image to disk2 failed: write error: Input/output error";
     QTest::newRow("read back differs")
         << 0 << false << "differs"
-        << "Verifying the USB drive:\ndiskutil: Verifying disk2 failed: /dev/disk2 differs from the image at byte "
+        << "Verifying the USB drive:\ndiskutil ended with exit code 1.\ndiskutil: Verifying disk2 failed: /dev/disk2 differs from the image at byte "
            "1049000 (block 2048 of 512 bytes)";
     QTest::newRow("stopped while read back")
         << 0 << false << "stop"

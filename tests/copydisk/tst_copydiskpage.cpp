@@ -256,8 +256,8 @@ void TestCopyDiskPage::failedCopyLeavesTheOutputAlone_data()
     QTest::newRow("the tool's own error")
         << FakeTool::Reply{"DRStatusPercentCompleteKey: 0.3\nhdiutil: makehybrid failed - No space left on device\n", 1,
                            0, false, "half an image", "-o"}
-        << "hdiutil: makehybrid failed - No space left on device";
-    QTest::newRow("failure without a word") << FakeTool::Reply{"", 2} << "hdiutil ended with exit status 2.";
+        << "hdiutil ended with exit code 1.\nhdiutil: makehybrid failed - No space left on device";
+    QTest::newRow("failure without a word") << FakeTool::Reply{"", 2} << "hdiutil ended with exit code 2.";
     QTest::newRow("success without an image") << FakeTool::Reply{"", 0} << "hdiutil ended without writing the image.";
     QTest::newRow("crash") << FakeTool::Reply{"", 0, 0, true, "half an image", "-o"} << "hdiutil ended unexpectedly.";
 }
@@ -376,7 +376,8 @@ void TestCopyDiskPage::eject_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("ejected") << 0 << QStringList();
-    QTest::newRow("busy") << 1 << QStringList{"The disc could not be ejected:\nhdiutil: eject failed - Resource busy"};
+    QTest::newRow("busy") << 1 << QStringList{"The disc could not be ejected:\nhdiutil ended with exit code 1.\n"
+                                                           "hdiutil: eject failed - Resource busy"};
 }
 
 void TestCopyDiskPage::eject()

@@ -26,11 +26,11 @@ private slots:
     void passesTheEmulationOfEachEntry()
     {
         SaveArguments arguments;
-        BootImagePlan bios;
+        MkisofsArgs::BootImage bios;
         bios.file = "isolinux/isolinux.bin";
         bios.loadSize = 4;
         bios.bootInfoTable = true;
-        BootImagePlan uefi;
+        MkisofsArgs::BootImage uefi;
         uefi.file = "efi.img";
         uefi.platform = 0xEF;
         arguments.bootImages = {bios, uefi};
@@ -41,14 +41,14 @@ private slots:
                               "-e", "efi.img", "-no-emul-boot", "-c", "isolinux/boot.cat", "-o",
                               "/o.iso", "/w"}));
 
-        BootImagePlan disk;
+        MkisofsArgs::BootImage disk;
         disk.file = "disk.img";
         disk.media = 4;
-        QCOMPARE(SaveArguments::entryOptions(disk), QStringList({"-b", "disk.img", "-hard-disk-boot"}));
-        BootImagePlan floppy;
+        QCOMPARE(MkisofsArgs::bootImageOptions(disk), QStringList({"-b", "disk.img", "-hard-disk-boot"}));
+        MkisofsArgs::BootImage floppy;
         floppy.file = "floppy.img";
         floppy.media = 2;
-        QCOMPARE(SaveArguments::entryOptions(floppy), QStringList({"-b", "floppy.img"}));
+        QCOMPARE(MkisofsArgs::bootImageOptions(floppy), QStringList({"-b", "floppy.img"}));
     }
 
     void plainImagesAndLargeFiles()
@@ -57,16 +57,6 @@ private slots:
         QCOMPARE(arguments.build("/o.iso", "/w"), QStringList({"-udf", "-input-charset", "utf-8", "-R", "-o", "/o.iso", "/w"}));
         arguments.allowLimitedSize = true;
         QCOMPARE(arguments.build("/o.iso", "/w").at(4), QString("-allow-limited-size"));
-
-        const QString folder = freshDir("large");
-        writeFile(folder + "/small.txt", "x");
-        QVERIFY(!SaveArguments::holdsLimitedSizeFile(folder));
-        QFile big(folder + "/sub/install.wim");
-        QDir().mkpath(folder + "/sub");
-        QVERIFY(big.open(QIODevice::WriteOnly));
-        QVERIFY(big.resize(SaveArguments::kLimitedFileSize)); // sparse
-        big.close();
-        QVERIFY(SaveArguments::holdsLimitedSizeFile(folder));
     }
 
     void recognisesPatchedBootFiles()

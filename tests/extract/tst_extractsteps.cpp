@@ -2,7 +2,6 @@
 
 #include "extract/ExtractArguments.h"
 #include "extract/ExtractOutcome.h"
-#include "extract/ListingFailure.h"
 #include "extract/ExtractPlacer.h"
 
 #include <QDir>
@@ -46,7 +45,6 @@ private slots:
     void placerKeepsConflictsInStaging();
     void placerReportsWhatWasNotExtracted();
     void placerNeverFollowsLinksWhenCleaningUp();
-    void listingFailureSaysWhatFailed();
     void toolFailureNamesTheToolsErrors();
     void placementFailureNamesEntriesAndWhereTheyAre();
 };
@@ -211,31 +209,6 @@ void TestExtractSteps::placerNeverFollowsLinksWhenCleaningUp()
     QVERIFY(placer.RemoveStaging());
     QCOMPARE(treeOf(dest), QStringList({"f=f", "link ->"}));
     QCOMPARE(TestSupport::readFile(root + "/elsewhere/precious"), QByteArray("p"));
-}
-
-void TestExtractSteps::listingFailureSaysWhatFailed()
-{
-    RunResult ended;
-    ended.started = true;
-    ended.exitCode = 2;
-    QVERIFY(ListingFailure::Message(ended, true, "/a/b.iso", {}).isEmpty());
-
-    const QString notAnImage = ListingFailure::Message(
-        ended, false, "/a/b.iso", {"ERROR: b.iso : Cannot open the file as archive"});
-    QVERIFY(notAnImage.contains("/a/b.iso"));
-    QVERIFY(notAnImage.contains("Cannot open the file as archive"));
-    QVERIFY(notAnImage.contains("could not be read as a disc image"));
-
-    RunResult missingTool;
-    missingTool.errorString = "execve: No such file or directory";
-    const QString noTool = ListingFailure::Message(missingTool, false, "/a/b.iso", {});
-    QVERIFY(noTool.contains("could not be started"));
-    QVERIFY(noTool.contains(missingTool.errorString));
-
-    RunResult crashed;
-    crashed.started = true;
-    crashed.crashed = true;
-    QVERIFY(ListingFailure::Message(crashed, false, "/a/b.iso", {}).contains("stopped unexpectedly"));
 }
 
 void TestExtractSteps::toolFailureNamesTheToolsErrors()

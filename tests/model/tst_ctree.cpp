@@ -47,6 +47,7 @@ private slots:
     void moveKeepsAddressesAndParents();
     void assignFromOwnDescendant();
     void totalSizeReadsSourceFilesOnDisk();
+    void largeFilesAreFoundByTheirListedSize();
     void clearEmptiesNameAndRoot();
     void pointerTravelsThroughVariantAsItemStar();
     void largeFolderIsNotQuadratic();
@@ -322,6 +323,21 @@ void TestCTree::totalSizeReadsSourceFilesOnDisk()
     QFile::remove(dir + "/gone");
     QCOMPARE(tree.TotalSize(), qint64(42));
     QCOMPARE(tree.InnerDirSize(*tree.GetItem("sub")), qint64(32));
+}
+
+// A save of a 4 GiB file needs "-allow-limited-size": the listing says so
+// without a look at the disk.
+void TestCTree::largeFilesAreFoundByTheirListedSize()
+{
+    const qint64 limit = qint64(4) << 30;
+    CTree tree;
+    tree.AddItem(entry("small", false, "4294967295"));
+    tree.AddItem(entry("deep/folder/odd", false, "4 GiB"));
+    QVERIFY(!tree.HoldsFileOfAtLeast(limit));
+    tree.AddItem(entry("deep/folder/install.wim", false, "4294967296"));
+    QVERIFY(tree.HoldsFileOfAtLeast(limit));
+    tree.RemoveItem("deep");
+    QVERIFY(!tree.HoldsFileOfAtLeast(limit));
 }
 
 void TestCTree::clearEmptiesNameAndRoot()

@@ -37,6 +37,7 @@ private slots:
     void runnerCanBeStartedAgainFromItsFinish();
     void manyRunsLeakNoThreadsOrProcesses();
     void lineHeavyToolDeliversEveryLineInOrder();
+    void piecesWaitingTogetherLetOtherEventsIn();
     void slotWithItsOwnEventLoopKeepsTheOrder();
     void logHoldsTheCommandAndEveryLine();
     void logChild();
@@ -376,6 +377,27 @@ void TestRunCommandThread::lineHeavyToolDeliversEveryLineInOrder()
         if (recorder.lines[i] != QString("line %1").arg(i + 1))
             QFAIL(qPrintable(QString("line %1 reads \"%2\"").arg(i + 1).arg(recorder.lines[i])));
     }
+    runner->release();
+}
+
+// Pieces that wait together (the interface thread was busy while the tool
+// wrote) come one per round of events, so that a timer, a repaint or a
+// click is not held up until all of them have been read.
+void TestRunCommandThread::piecesWaitingTogetherLetOtherEventsIn()
+{
+    QStringList writes;
+    for (int i = 1; i <= 8; ++i)
+        writes << "write" << QString("piece %1\\n").arg(i) << "sleep" << "30";
+    auto* runner = new CRunCommandThread;
+    RunRecorder recorder(runner);
+    runner->SetRunCmd(helper(), writes);
+    runner->start();
+    QThread::msleep(1500); // the tool writes all its pieces meanwhile
+    int linesWhenTheTimerRan = -1;
+    QTimer::singleShot(0, this, [&] { linesWhenTheTimerRan = recorder.lines.size(); });
+    QVERIFY(TestSupport::waitUntil([&] { return recorder.finished > 0; }));
+    QCOMPARE(recorder.lines.size(), 8);
+    QVERIFY2(linesWhenTheTimerRan >= 0 && linesWhenTheTimerRan < 4, qPrintable(QString::number(linesWhenTheTimerRan)));
     runner->release();
 }
 

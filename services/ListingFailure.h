@@ -8,13 +8,13 @@
 
 // What to tell the user when a listing run ended without its table: the
 // file is not an image the tool can read, or the tool is missing or failed.
-// Its texts are shown by the Extract page and translated there.
 class ListingFailure
 {
-    Q_DECLARE_TR_FUNCTIONS(CPage2)
+    Q_DECLARE_TR_FUNCTIONS(ListingFailure)
 
 public:
-    // Empty when the listing completed.
+    // Empty when the listing completed. toolErrors: the tool's own error
+    // lines, as ListingReader keeps them.
     static QString Message(const RunResult& run, bool listingComplete, const QString& isoPath,
                            const QStringList& toolErrors);
 };

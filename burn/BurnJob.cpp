@@ -1,6 +1,5 @@
 #include "burn/BurnJob.h"
 
-#include "services/ArchiveTool.h"
 #include "services/ContentVerifier.h"
 #include "services/DiskInfoParser.h"
 #include "services/DiskTools.h"
@@ -10,60 +9,21 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-namespace {
-
-// Output lines kept for the message of a failed tool.
-const int kKeptLines = 40;
-
-// Where the first line of text ends (a line feed or a carriage return); -1
-// while it goes on.
-int lineEnd(const QByteArray& text)
-{
-    const int feed = text.indexOf('\n');
-    const int carriage = text.indexOf('\r');
-    if (feed < 0 || carriage < 0)
-        return qMax(feed, carriage);
-    return qMin(feed, carriage);
-}
-
-} // namespace
-
 BurnJob::BurnJob(QObject* parent) : QObject(parent)
 {
-    m_Run.setRawOutput(true);
+    m_Run.setWholeLines(true);
 }
 
-// The runner cuts its lines where a read ends, which may be inside a line
-// of the tool: lines are put together here from its bytes, at line feeds
-// and carriage returns, so that a tool's error line arrives whole.
 RunResult BurnJob::runTool(const QString& program, const QStringList& args, QString* message,
                            const LineHandler& onLine)
 {
-    QStringList tail;
-    QByteArray partial;
-    auto take = [&](const QByteArray& bytes) {
-        const QString line = QString::fromUtf8(bytes).trimmed();
-        if (line.isEmpty())
-            return;
-        tail << ArchiveTool::redrawParts(line);
-        while (tail.size() > kKeptLines)
-            tail.removeFirst();
-        if (onLine)
-            onLine(line);
-    };
-    const QMetaObject::Connection bytes = connect(&m_Run, &ToolRun::standoutputbytes, this, [&](const QByteArray& more) {
-        partial += more;
-        int end = 0;
-        while ((end = lineEnd(partial)) >= 0) {
-            take(partial.left(end));
-            partial.remove(0, end + 1);
-        }
-    });
+    QMetaObject::Connection lines;
+    if (onLine)
+        lines = connect(&m_Run, &ToolRun::standoutputline, this, onLine);
     const RunResult result = m_Run.run(program, args);
-    disconnect(bytes);
-    take(partial);
+    disconnect(lines);
     if (message)
-        *message = ToolRun::errorLineOf(tail);
+        *message = m_Run.errorLine();
     return result;
 }
 

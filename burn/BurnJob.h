@@ -74,7 +74,7 @@ protected:
     using LineHandler = std::function<void(const QString&)>;
     // Runs a tool to its end while the interface stays live; message
     // receives the tool's own line about a failure (ToolRun::errorLineOf),
-    // onLine each output line as it comes.
+    // onLine each whole output line as it comes (ToolRun::setWholeLines).
     RunResult runTool(const QString& program, const QStringList& args, QString* message,
                       const LineHandler& onLine = LineHandler());
     using ContentProgress = std::function<void(qint64 done, qint64 total, const QString& path)>;

@@ -7,6 +7,7 @@
 #include "services/MkisofsProgress.h"
 #include "services/ToolErrorText.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -40,8 +41,8 @@ bool SaveChain::start(const SaveArguments& arguments, const HybridPlan& hybrid, 
     // chosen file is replaced only by a complete image.
     QString error;
     if (!m_Partial.create(output, &error)) {
-        m_Failure = tr("The ISO file could not be saved.") + "\n" + error + "\n" +
-                    tr("Please check the free disk space and the files you added.");
+        m_Failure = tr("The ISO file could not be saved.") + "\n" + QDir::toNativeSeparators(output) + ": " +
+                    error + "\n" + tr("Please check the free disk space and the files you added.");
         return false;
     }
     m_PartialPath = m_Partial.path();

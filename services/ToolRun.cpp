@@ -26,15 +26,16 @@ void ToolRun::start(const QString& program, const QStringList& args)
     stop();
     m_Tail.clear();
     m_Collected.clear();
+    m_Unended.clear();
     m_Result = RunResult();
     auto* runner = new CRunCommandThread;
-    runner->m_bRawOutput = m_RawOutput;
+    runner->m_bRawOutput = m_RawOutput || m_WholeLines;
     runner->m_bCollectOutput = m_Collect;
     runner->SetWorkingDirectory(m_WorkingDirectory);
     runner->SetRunCmd(program, args);
     // The runner raises its signals in the interface thread: the calls are direct.
     connect(runner, &CRunCommandThread::standoutputline, this, &ToolRun::onLine);
-    connect(runner, &CRunCommandThread::standoutputbytes, this, &ToolRun::standoutputbytes);
+    connect(runner, &CRunCommandThread::standoutputbytes, this, &ToolRun::onBytes);
     connect(runner, &CRunCommandThread::sigfinished, this, &ToolRun::onFinished);
     m_Runner = runner;
     runner->start(QThread::InheritPriority);
@@ -129,11 +130,52 @@ void ToolRun::onLine(const QString& line)
     emit standoutputline(line);
 }
 
+namespace {
+
+// Where the first line of text ends (a line feed or a carriage return); -1
+// while it goes on.
+int lineEnd(const QByteArray& text)
+{
+    const int feed = text.indexOf('\n');
+    const int carriage = text.indexOf('\r');
+    if (feed < 0 || carriage < 0)
+        return qMax(feed, carriage);
+    return qMin(feed, carriage);
+}
+
+} // namespace
+
+void ToolRun::onBytes(const QByteArray& bytes)
+{
+    if (!m_WholeLines) {
+        emit standoutputbytes(bytes);
+        return;
+    }
+    m_Unended += bytes;
+    int end = 0;
+    while ((end = lineEnd(m_Unended)) >= 0) {
+        const QByteArray line = m_Unended.left(end);
+        m_Unended.remove(0, end + 1);
+        takeWholeLine(line);
+    }
+}
+
+void ToolRun::takeWholeLine(const QByteArray& bytes)
+{
+    const QString line = QString::fromUtf8(bytes).trimmed();
+    if (!line.isEmpty())
+        onLine(line);
+}
+
 void ToolRun::onFinished()
 {
     CRunCommandThread* runner = detach();
     if (!runner)
         return;
+    // The runner hands on all output before its end: what is left is the
+    // last line, written without a line end.
+    takeWholeLine(m_Unended);
+    m_Unended.clear();
     m_Result = runner->result();
     if (runner->m_bCollectOutput)
         m_Collected = runner->m_OutputLines;

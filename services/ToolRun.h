@@ -37,6 +37,11 @@ public:
     // Later runs hand on the output's bytes through standoutputbytes()
     // instead of lines (CRunCommandThread::m_bRawOutput); tail() stays empty.
     void setRawOutput(bool raw) { m_RawOutput = raw; }
+    // Later runs put lines together here from the output's bytes, ending
+    // them at a line feed or a carriage return, so that a line the tool
+    // wrote in several pieces comes through whole (the runner ends a line
+    // where a read ends). Lines come trimmed; empty ones are dropped.
+    void setWholeLines(bool whole) { m_WholeLines = whole; }
     // The folder later runs start in; empty keeps the program's own.
     void setWorkingDirectory(const QString& folder) { m_WorkingDirectory = folder; }
     void setTailLines(int lines) { m_TailLines = qMax(1, lines); }
@@ -79,6 +84,8 @@ signals:
 
 private:
     void onLine(const QString& line);
+    void onBytes(const QByteArray& bytes);
+    void takeWholeLine(const QByteArray& bytes);
     void onFinished();
     CRunCommandThread* detach();
     void waitForEnd();
@@ -87,8 +94,10 @@ private:
     RunResult m_Result;
     QStringList m_Tail;
     QStringList m_Collected;
+    QByteArray m_Unended; // whole-lines mode: the line still being written
     QString m_WorkingDirectory;
     int m_TailLines = DefaultTailLines;
     bool m_RawOutput = false;
+    bool m_WholeLines = false;
     bool m_Collect = false;
 };

@@ -187,6 +187,7 @@ private slots:
         const QStringList texts = save(page, output);
         QVERIFY(!texts.join('|').contains("successfully"));
         QVERIFY2(texts.join('|').contains("could not be saved"), qPrintable(texts.join('|')));
+        QVERIFY2(texts.join('|').contains(QDir::toNativeSeparators(output)), qPrintable(texts.join('|')));
         QVERIFY(!QFile::exists(output));
     }
 

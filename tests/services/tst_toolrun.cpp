@@ -24,6 +24,7 @@ private slots:
     void goingHandleEndsItsTool();
     void stopLaterCallsBackOnceTheToolHasEnded();
     void runAndCollectWait();
+    void wholeLinesArePutTogether();
     void describesHowARunEnded_data();
     void describesHowARunEnded();
     void errorLineOf_data();
@@ -175,6 +176,21 @@ void TestToolRun::runAndCollectWait()
     const RunResult missing = run.run(helper() + "-missing", {});
     QVERIFY(!missing.started);
     QVERIFY(!missing.errorString.isEmpty());
+}
+
+// Burn's tools: a line written in pieces, lines ended by carriage returns,
+// and a last line without an end.
+void TestToolRun::wholeLinesArePutTogether()
+{
+    ToolRun run;
+    run.setWholeLines(true);
+    Seen seen(run);
+    const RunResult result =
+        run.run(helper(), {"write", "one\\rtw", "sleep", "200", "write", "o\\n  \\n", "write", "error: three"});
+    QVERIFY(result.succeeded());
+    QCOMPARE(seen.lines, (QStringList{"one", "two", "error: three"}));
+    QCOMPARE(run.tail(), seen.lines);
+    QCOMPARE(run.errorLine(), QString("error: three"));
 }
 
 void TestToolRun::describesHowARunEnded_data()

@@ -8,8 +8,10 @@
 #   share/applications/app.quillmere.Quillmere.desktop
 #   share/metainfo/app.quillmere.Quillmere.metainfo.xml
 #   share/icons/hicolor/NxN/apps/quillmere.png
+#   share/icons/hicolor/scalable/apps/quillmere.svg
 #   share/man/man1/quillmere.1.gz
 #   share/doc/quillmere/copyright, changelog.Debian.gz
+#   share/lintian/overrides/quillmere
 #
 # The application folder is installed by walking build/app/ at install time
 # (InstallAppFolder.cmake says what becomes of each entry), so whatever the
@@ -114,6 +116,10 @@ foreach(size ${QUILLMERE_APPICON_SIZES})
   install(FILES ${QUILLMERE_APPICON_DIR}/quillmere-${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME quillmere.png)
 endforeach()
+install(FILES ${QUILLMERE_APPICON_DIR}/quillmere-scalable.svg
+        DESTINATION share/icons/hicolor/scalable/apps RENAME quillmere.svg)
 install(FILES ${QUILLMERE_PACKAGE_FILES}/quillmere.1.gz DESTINATION share/man/man1)
+install(FILES ${QUILLMERE_PACKAGE_SOURCES}/quillmere.lintian-overrides
+        DESTINATION share/lintian/overrides RENAME quillmere)
 install(FILES ${QUILLMERE_PACKAGE_SOURCES}/copyright ${QUILLMERE_PACKAGE_FILES}/changelog.Debian.gz
         DESTINATION share/doc/quillmere)

@@ -20,6 +20,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // Lets the desktop match the window to its desktop entry.
     QGuiApplication::setDesktopFileName("app.quillmere.Quillmere");
+    // Every window and dialog shows the application icon.
+    QApplication::setWindowIcon(AppResources::applicationIcon());
     qDebug() << "application data folder" << Util::GetTempDir();
     if (Startup::isOnDiskImage(Util::GetCurrentExePath())) {
         Util::ShowError(QObject::tr("Please drag the icon to Application folder first!"));

@@ -15,6 +15,8 @@
 //
 // Writes OUT_DIR/NAME.png for every picture and OUT_DIR/pictures.qrc,
 // which lists them under the prefix "/nwu" with the bare name as alias.
+// A family with "scalable=yes" also gets OUT_DIR/NAME.svg, the template as
+// expanded, for what is drawn at any size (the desktop's scalable icon).
 #include "TemplateExpander.h"
 
 #include <QDir>
@@ -63,6 +65,12 @@ bool render(const QByteArray& svg, const QSize& size, const QString& out)
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return image.save(out, "PNG");
+}
+
+bool writeText(const QString& text, const QString& out)
+{
+    QFile file(out);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text.toUtf8()) >= 0;
 }
 
 int fail(const QString& message)
@@ -161,6 +169,10 @@ bool Generator::family(const QStringList& fields, QString* error)
         const QString file = picture.name + ".png";
         if (!render(svg.toUtf8(), size, m_Out.filePath(file))) {
             *error = "cannot render " + picture.name;
+            return false;
+        }
+        if (values.value("scalable") == "yes" && !writeText(svg, m_Out.filePath(picture.name + ".svg"))) {
+            *error = "cannot write " + picture.name + ".svg";
             return false;
         }
         m_QrcEntries << QString("    <file alias=\"%1\">%2</file>").arg(picture.name, file);

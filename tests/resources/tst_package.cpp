@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <unistd.h>
@@ -47,6 +48,9 @@ const QString kMetainfo = "/usr/share/metainfo/app.quillmere.Quillmere.metainfo.
 // Lintian warnings that stay: the package is not uploaded to Debian, so
 // there is no bug announcing it that its first changelog entry could close.
 const QStringList kAcceptedWarnings = {"initial-upload-closes-no-bugs"};
+// Notes (I:) that are findings all the same: a program built without
+// Debian's hardening (dpkg-buildflags).
+const QString kRefusedNotes = "hardening-";
 
 QByteArray run(const QString& program, const QStringList& arguments, int* exitCode)
 {
@@ -169,13 +173,19 @@ void TestPackage::dependsNameTheProgramsAndQt()
 void TestPackage::lintianFindsNoErrors()
 {
     int exitCode = -1;
-    const QString report = QString::fromUtf8(run("lintian", {"--fail-on", "none", m_Deb}, &exitCode));
+    const QString report =
+        QString::fromUtf8(run("lintian", {"--fail-on", "none", "--display-info", m_Deb}, &exitCode));
     QCOMPARE(exitCode, 0);
     QStringList unexpected;
-    const QRegularExpression finding("^([EW]): quillmere[^:]*: (\\S+)");
+    const QRegularExpression finding("^([EWI]): quillmere[^:]*: (\\S+)");
     for (const QString& line : report.split('\n')) {
         const QRegularExpressionMatch match = finding.match(line);
-        if (match.hasMatch() && (match.captured(1) == "E" || !kAcceptedWarnings.contains(match.captured(2))))
+        if (!match.hasMatch())
+            continue;
+        const QString level = match.captured(1);
+        const QString tag = match.captured(2);
+        if (level == "E" || (level == "W" && !kAcceptedWarnings.contains(tag)) ||
+            (level == "I" && tag.startsWith(kRefusedNotes)))
             unexpected << line;
     }
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
@@ -190,6 +200,7 @@ void TestPackage::filesLandWhereTheDesktopLooks_data()
     QTest::newRow("English catalogue") << kAppDir + "/translations/qt_en.qm" << false;
     QTest::newRow("desktop entry") << kDesktopEntry << false;
     QTest::newRow("AppStream metadata") << kMetainfo << false;
+    QTest::newRow("scalable icon") << "/usr/share/icons/hicolor/scalable/apps/quillmere.svg" << false;
     QTest::newRow("manual page") << "/usr/share/man/man1/quillmere.1.gz" << false;
     QTest::newRow("copyright") << "/usr/share/doc/quillmere/copyright" << false;
     QTest::newRow("changelog") << "/usr/share/doc/quillmere/changelog.Debian.gz" << false;
@@ -212,7 +223,15 @@ void TestPackage::iconsHaveTheirSizes()
     const QStringList sizes = hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const char* size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"})
         QVERIFY2(sizes.contains(size), size);
+    // The scalable icon is drawn at any size, here larger than any PNG.
+    QImageReader scalable(hicolor.filePath("scalable/apps/quillmere.svg"));
+    scalable.setScaledSize(QSize(600, 600));
+    const QImage large = scalable.read();
+    QVERIFY2(large.size() == QSize(600, 600), qPrintable(scalable.errorString()));
+    QCOMPARE(qAlpha(large.pixel(300, 300)), 255);
     for (const QString& size : sizes) {
+        if (size == "scalable")
+            continue;
         const QImage icon(hicolor.filePath(size + "/apps/quillmere.png"));
         QCOMPARE(QString("%1x%2").arg(icon.width()).arg(icon.height()), size);
         // Drawn, not empty: the middle is opaque.

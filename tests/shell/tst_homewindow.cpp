@@ -6,6 +6,7 @@
 #include "burn/BurnPageForm.h"
 #include "edit/CPage4.h"
 #include "extract/CPage2.h"
+#include "shell/AppResources.h"
 #include "shell/MainWindow.h"
 #include "support/EditImages.h"
 #include "support/EditPageDriver.h"
@@ -89,6 +90,7 @@ private slots:
     void closingAsksForUnsavedEditChanges_data();
     void closingAsksForUnsavedEditChanges();
     void diskChangesAreAnnounced();
+    void applicationIconIsDrawnAtEverySize();
 
 private:
     CPage4* editWithAChange(MainWindow& window);
@@ -306,6 +308,19 @@ void TestHomeWindow::diskChangesAreAnnounced()
     QCOMPARE(code, 0);
     loop.device.clear();
     QTRY_VERIFY_WITH_TIMEOUT(changes.count() > 0, 3000);
+}
+
+// The windows' icon, from the application's resources: drawn (opaque in
+// the middle) at each size the desktop asks for.
+void TestHomeWindow::applicationIconIsDrawnAtEverySize()
+{
+    AppResources::init();
+    const QIcon icon = AppResources::applicationIcon();
+    for (int size : {16, 32, 48, 256}) {
+        const QImage image = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    }
 }
 
 QUILLMERE_TEST_MAIN(TestHomeWindow)

@@ -6,6 +6,12 @@
 
 #include <algorithm>
 
+bool ArchiveTool::isBootPseudoEntry(const QString& path)
+{
+    const QString folder = kBootPseudoFolder;
+    return path == folder || path.startsWith(folder + "/");
+}
+
 QString ArchiveTool::program()
 {
     return Util::GetCurrentExePath() + "/7z/7z";

@@ -16,6 +16,7 @@ public:
     static constexpr const char* kBootPseudoFolder = "[BOOT]";
     // 7z's exit code when some entries failed.
     static constexpr int kExitErrors = 2;
+    static bool isBootPseudoEntry(const QString& path);
 
     // The application folder followed by "/7z/7z"; nowhere else is searched.
     static QString program();

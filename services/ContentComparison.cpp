@@ -91,25 +91,45 @@ ContentReport ContentComparison::run()
     return m_Report;
 }
 
-bool ContentComparison::readListing()
+bool ContentComparison::listImage(const QString& image, const Progress& progress, TechnicalListing::Listing* listing,
+                                  QString* error)
 {
     QProcess lister;
     ToolEnvironment::apply(lister);
-    lister.start(ArchiveTool::program(), ArchiveTool::technicalListArgs(m_Setup.image));
+    lister.start(ArchiveTool::program(), ArchiveTool::technicalListArgs(image));
     while (!lister.waitForFinished(kWaitStepMs)) {
-        if (m_Progress.stopped() || lister.state() == QProcess::NotRunning)
+        if (progress.stopped() || lister.state() == QProcess::NotRunning)
             break;
     }
-    if (m_Progress.stopped())
+    if (progress.stopped())
         return false;
-    bool complete = false;
-    const QVector<TechnicalListing::Entry> entries = TechnicalListing::parse(lister.readAllStandardOutput(), &complete);
-    if (lister.exitStatus() != QProcess::NormalExit || lister.exitCode() != 0 || !complete) {
-        const QString reason = lastErrorLine(lister);
-        m_Report.error = reason.isEmpty() ? lister.errorString() : reason;
+    *listing = TechnicalListing::parse(lister.readAllStandardOutput());
+    if (lister.exitStatus() == QProcess::NormalExit && lister.exitCode() == 0 && listing->complete)
+        return true;
+    // 7-Zip names what is wrong with an image in its listing, and what
+    // went wrong otherwise on its error stream.
+    QString reason = listing->errors.join("; ");
+    if (reason.isEmpty())
+        reason = lastErrorLine(lister);
+    if (reason.isEmpty())
+        reason = lister.exitStatus() == QProcess::NormalExit && lister.state() == QProcess::NotRunning
+                     ? text("7-Zip ended with exit code %1.").arg(lister.exitCode())
+                     : lister.errorString();
+    *error = reason;
+    return false;
+}
+
+QString ContentComparison::sizeText(qint64 size, qint64 expected)
+{
+    return text("%1 bytes instead of %2").arg(size).arg(expected);
+}
+
+bool ContentComparison::readListing()
+{
+    TechnicalListing::Listing listing;
+    if (!listImage(m_Setup.image, m_Progress, &listing, &m_Report.error))
         return false;
-    }
-    for (const TechnicalListing::Entry& entry : entries) {
+    for (const TechnicalListing::Entry& entry : listing.entries) {
         if (entry.link || (m_Setup.leftOut && m_Setup.leftOut(entry.path)))
             continue;
         if (entry.folder) {
@@ -175,7 +195,7 @@ void ContentComparison::compareFile(QProcess& stream, const QString& path, qint6
     } else if (!info.isFile() || info.isSymLink()) {
         differs(Kind::NotAFile, path);
     } else if (info.size() != size) {
-        differs(Kind::Differs, path, -1, text("%1 bytes instead of %2").arg(info.size()).arg(size));
+        differs(Kind::Differs, path, -1, sizeText(info.size(), size));
     } else if (!copy.open(QIODevice::ReadOnly)) {
         differs(Kind::Unreadable, path, -1, copy.errorString());
     } else {
@@ -303,12 +323,7 @@ void ContentComparison::checkOwnFiles()
 
 void ContentComparison::differs(Kind kind, const QString& path, qint64 offset, const QString& detail)
 {
-    ContentReport::Difference difference;
-    difference.kind = kind;
-    difference.path = path;
-    difference.offset = offset;
-    difference.detail = detail;
-    m_Report.differences << difference;
+    m_Report.add(kind, path, offset, detail);
 }
 
 QString ContentComparison::onDisk(const QString& path) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/ContentReport.h"
+#include "services/TechnicalListing.h"
 
 #include <QByteArray>
 #include <QString>
@@ -50,6 +51,13 @@ public:
     };
 
     static ContentReport run(const Setup& setup, const Progress& progress);
+
+    // The image's entries as 7-Zip lists them ("l -slt"); false, with the
+    // tool's reason in error, when it cannot list the image or is stopped.
+    static bool listImage(const QString& image, const Progress& progress, TechnicalListing::Listing* listing,
+                          QString* error);
+    // "N bytes instead of M", for a size that differs.
+    static QString sizeText(qint64 size, qint64 expected);
 
 private:
     ContentComparison(const Setup& setup, const Progress& progress);

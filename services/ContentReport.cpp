@@ -36,6 +36,12 @@ QString ContentReport::describe(int namesPerKind) const
     if (!ended)
         return tr("The check did not end.");
     QStringList sentences;
+    for (const Difference& difference : differences) {
+        if (difference.kind == Difference::CutShort)
+            sentences << tr("The copy is cut short: it ends after %1 of %2 bytes.")
+                             .arg(difference.offset)
+                             .arg(difference.detail);
+    }
     const QStringList missing = paths(Difference::Missing);
     if (!missing.isEmpty())
         sentences << tr("Missing: %1.").arg(joinedNames(missing, namesPerKind));

@@ -19,6 +19,7 @@ public:
             Differs,  // the content differs from offset on (-1: the size differs)
             NotAFile, // a folder or link stands where a file should
             Unreadable,
+            CutShort, // the copy (path) ends at offset, detail holds the bytes it needs
         };
         Kind kind = Missing;
         QString path;
@@ -32,6 +33,11 @@ public:
     QVector<Difference> differences;
     qint64 files = 0; // files compared
     qint64 bytes = 0; // bytes compared
+
+    void add(Difference::Kind kind, const QString& path, qint64 offset = -1, const QString& detail = QString())
+    {
+        differences << Difference{kind, path, offset, detail};
+    }
 
     bool good() const { return ended && !stopped && error.isEmpty() && differences.isEmpty(); }
     // One sentence per kind of difference, naming the first paths of each;

@@ -37,9 +37,14 @@ ContentVerifier::~ContentVerifier()
 
 bool ContentVerifier::start(const ContentComparison::Setup& setup)
 {
+    return start([setup](const ContentComparison::Progress& progress) { return ContentComparison::run(setup, progress); });
+}
+
+bool ContentVerifier::start(const Check& check)
+{
     if (m_Thread)
         return false;
-    m_Setup = setup;
+    m_Check = check;
     auto shared = std::make_shared<Shared>();
     m_Shared = shared;
     m_Thread = QThread::create([this, shared] {
@@ -58,7 +63,7 @@ bool ContentVerifier::start(const ContentComparison::Setup& setup)
                 emit workerNews(QPrivateSignal());
             }
         };
-        const ContentReport report = ContentComparison::run(m_Setup, progress);
+        const ContentReport report = m_Check(progress);
         shared->state.change([&](Shared::State& state) {
             state.report = report;
             state.ended = true;

@@ -5,16 +5,18 @@
 #include <QMetaType>
 #include <QObject>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QThread;
 
 Q_DECLARE_METATYPE(ContentReport)
 
-// Runs a ContentComparison in a thread of its own and reports in the
-// owner's thread: progress() while it reads, finished() once at the end,
-// also after stop() (then with the report's stopped set). One run at a
-// time; the destructor stops a running one and waits for its thread.
+// Runs a comparison (a ContentComparison, or any check that makes a
+// ContentReport) in a thread of its own and reports in the owner's thread:
+// progress() while it reads, finished() once at the end, also after stop()
+// (then with the report's stopped set). One run at a time; the destructor
+// stops a running one and waits for its thread.
 class ContentVerifier : public QObject
 {
     Q_OBJECT
@@ -22,8 +24,10 @@ public:
     explicit ContentVerifier(QObject* parent = nullptr);
     ~ContentVerifier() override;
 
+    using Check = std::function<ContentReport(const ContentComparison::Progress&)>;
     // False when a run is under way.
     bool start(const ContentComparison::Setup& setup);
+    bool start(const Check& check);
     void stop();
     bool isRunning() const { return m_Thread != nullptr; }
 
@@ -38,7 +42,7 @@ private:
     void deliverNews();
     void endThread();
 
-    ContentComparison::Setup m_Setup;
+    Check m_Check;
     std::shared_ptr<Shared> m_Shared;
     QThread* m_Thread = nullptr;
 };

@@ -85,6 +85,11 @@ DiskTools::ToolCall DiskTools::makeHybrid(const QString& outputPath, const QStri
     return {"hdiutil", {"makehybrid", "-iso", "-joliet", "-debug", "-ov", "-o", outputPath, sourceFolder}};
 }
 
+DiskTools::ToolCall DiskTools::copyDiscSectors(const QString& outputPath, const QString& device)
+{
+    return {"hdiutil", {"create", "-srcdevice", device, "-format", "UDTO", "-ov", "-puppetstrings", "-o", outputPath}};
+}
+
 DiskTools::ToolCall DiskTools::eject(const QString& device)
 {
     return {"hdiutil", {"eject", device}};

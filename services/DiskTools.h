@@ -55,6 +55,11 @@ public:
     // with the image before it reports success.
     static ToolCall burn(const QString& imagePath, const QString& device = QString());
     static ToolCall makeHybrid(const QString& outputPath, const QString& sourceFolder);
+    // hdiutil create -srcdevice DEVICE -format UDTO -ov -puppetstrings -o
+    // OUTPUT: the disc's sectors as they are (a disc of one data track),
+    // progress as "PERCENT:" lines. The tool names the file OUTPUT when it
+    // ends in ".cdr" and adds that extension otherwise.
+    static ToolCall copyDiscSectors(const QString& outputPath, const QString& device);
     static ToolCall eject(const QString& device);
     static ToolCall mountTable();                                  // mount, collected at the end
     // diskutil fatLabel NAME: the label partitionDisk writes on a FAT

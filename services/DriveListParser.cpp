@@ -1,5 +1,6 @@
 #include "services/DriveListParser.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 QString DriveListParser::usbCandidate(const QString& line)
@@ -10,6 +11,13 @@ QString DriveListParser::usbCandidate(const QString& line)
     QString device = line;
     device.remove('\n').remove('\r').remove(marker);
     return device.trimmed();
+}
+
+int DriveListParser::trackCount(const QString& line)
+{
+    static const QRegularExpression tracks("^\\s*Sessions:\\s*\\d+\\s+Tracks:\\s*(\\d+)\\s*$");
+    const QRegularExpressionMatch match = tracks.match(line);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 std::optional<DriveListParser::OpticalDrive> DriveListParser::readStatusLine(const QString& rawLine,

@@ -36,6 +36,11 @@ public:
     // Rev") the first line gives the vendor words, a later " Name:" field
     // with a value the device; rule says what a " Name:" field without a
     // header does.
+    // The track count of a "Sessions: S  Tracks: T" line, which follows
+    // the " Name:" line of the drive whose disc it describes; -1 for any
+    // other line.
+    static int trackCount(const QString& line);
+
     static std::optional<OpticalDrive> readStatusLine(const QString& line, StatusState& state,
                                                       HeaderRule rule = HeaderRule::NameNeedsHeader);
 };

@@ -44,6 +44,16 @@ double HdiutilOutput::fractionComplete(const QString& rawLine)
     return qMin(fraction, 1.0);
 }
 
+double HdiutilOutput::puppetFraction(const QString& line)
+{
+    static const QRegularExpression percent("^\\s*PERCENT:\\s*(-?[0-9]+(\\.[0-9]*)?)\\s*$");
+    const QRegularExpressionMatch match = percent.match(line);
+    if (!match.hasMatch())
+        return -1;
+    const double fraction = match.captured(1).toDouble() / 100;
+    return fraction > 0 ? qMin(fraction, 1.0) : -1;
+}
+
 bool HdiutilOutput::beginsVerification(const QString& line)
 {
     static const QRegularExpression state("DRStatusStateKey:\\s*DRStatusStateVerifying\\b");

@@ -28,6 +28,11 @@ public:
     // percentComplete() gives -1.
     static double fractionComplete(const QString& line);
 
+    // The fraction (above 0, at most 1) of a "PERCENT:F" line of a run
+    // with "-puppetstrings", F being percent done; -1 for other lines and
+    // for "PERCENT:-1" (the tool cannot tell yet).
+    static double puppetFraction(const QString& line);
+
     // Whether the line says that the tool has begun to read what it wrote
     // back ("DRStatusStateKey: DRStatusStateVerifying"): the percentages
     // that follow are the verification's, from 0 again.

@@ -17,15 +17,39 @@ void addEntry(QVector<TechnicalListing::Entry>& entries, TechnicalListing::Entry
 
 } // namespace
 
-QVector<TechnicalListing::Entry> TechnicalListing::parse(const QByteArray& output, bool* complete)
+namespace {
+
+// The image's own block before the entries: its "Physical Size" and the
+// lines of an "ERRORS:" part (up to the next "Key = value" line).
+void readHeader(const QList<QByteArray>& lines, int end, TechnicalListing::Listing& listing)
 {
-    QVector<Entry> entries;
+    bool inErrors = false;
+    for (int line = 0; line < end; ++line) {
+        const QByteArray text = lines.at(line).trimmed();
+        if (text == "ERRORS:") {
+            inErrors = true;
+        } else if (text.contains(" = ") || text.isEmpty()) {
+            inErrors = false;
+            if (text.startsWith("Physical Size = "))
+                listing.physicalSize = text.mid(16).toLongLong();
+        } else if (inErrors) {
+            listing.errors << QString::fromUtf8(text);
+        }
+    }
+}
+
+} // namespace
+
+TechnicalListing::Listing TechnicalListing::parse(const QByteArray& output)
+{
+    Listing listing;
+    QVector<Entry>& entries = listing.entries;
     const QList<QByteArray> lines = output.split('\n');
     int line = 0;
     while (line < lines.size() && lines.at(line).trimmed() != kEntriesStart)
         ++line;
-    if (complete)
-        *complete = line < lines.size();
+    listing.complete = line < lines.size();
+    readHeader(lines, line, listing);
     Entry entry;
     bool named = false;
     for (++line; line < lines.size(); ++line) {
@@ -52,5 +76,5 @@ QVector<TechnicalListing::Entry> TechnicalListing::parse(const QByteArray& outpu
         }
     }
     addEntry(entries, entry, named);
-    return entries;
+    return listing;
 }

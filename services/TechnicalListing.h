@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // 7-Zip's technical listing ("l -slt"): after a line of ten hyphens, one
@@ -19,7 +20,13 @@ public:
         bool link = false; // a symbolic link: no content of its own
     };
 
-    // The entries of the listing in UTF-8 ("-scsUTF-8"). complete, when
-    // given, says whether the entry part was found at all.
-    static QVector<Entry> parse(const QByteArray& output, bool* complete = nullptr);
+    struct Listing
+    {
+        QVector<Entry> entries;
+        bool complete = false;   // the entry part was found at all
+        qint64 physicalSize = -1; // the bytes the image says it spans
+        QStringList errors;      // what the tool found wrong with the image ("ERRORS:")
+    };
+    // The listing in UTF-8 ("-scsUTF-8").
+    static Listing parse(const QByteArray& output);
 };

@@ -8,6 +8,7 @@
 #include "platform/disktools/OptionParser.h"
 #include "platform/disktools/Privileges.h"
 #include "platform/disktools/ReadBack.h"
+#include "platform/disktools/SectorCopy.h"
 #include "platform/disktools/StandIns.h"
 #include "platform/disktools/StandInFlaw.h"
 #include "platform/disktools/SystemState.h"
@@ -34,7 +35,8 @@ int usage()
 {
     Console::error(kTool, "usage: hdiutil mount IMAGE | unmount [-force] FOLDER | eject DEVICE | "
                           "burn [-device DEVICE] [-verbose] [-noverifyburn] IMAGE | "
-                          "makehybrid -iso -joliet [-debug] [-ov] -o OUTPUT FOLDER");
+                          "makehybrid -iso -joliet [-debug] [-ov] -o OUTPUT FOLDER | "
+                          "create -srcdevice DEVICE -format UDTO [-ov] [-puppetstrings] -o OUTPUT");
     return 1;
 }
 
@@ -120,6 +122,30 @@ bool verifyBurn(const QString& image, const QString& drive, QString* error)
     return result.ok;
 }
 
+// The drive and its disc when a copy can hold the disc's sectors: one data
+// track, as a disc of data burned in one go has.
+bool singleDataTrack(const QString& asked, OpticalDrive* found, QString* error)
+{
+    const QString wanted = OpticalDrives::isStandIn(asked) ? StandIns::opticalDrive() : SystemState::devicePath(asked);
+    for (const OpticalDrive& drive : OpticalDrives::list()) {
+        if (drive.path != wanted)
+            continue;
+        *found = drive;
+        if (drive.mediaType.isEmpty())
+            *error = asked + " holds no disc";
+        else if (drive.tracks == 0)
+            *error = "the disc in " + asked + " is blank";
+        else if (drive.tracks != 1 || !drive.dataTracksOnly)
+            *error = QString("the disc in %1 has %2 tracks%3; only a disc of one data track is copied sector by sector")
+                         .arg(asked)
+                         .arg(drive.tracks)
+                         .arg(drive.dataTracksOnly ? QString() : QString(", not all of data"));
+        return error->isEmpty();
+    }
+    *error = asked + " is not an optical drive";
+    return false;
+}
+
 } // namespace
 
 int HdiutilTool::run(const QStringList& arguments)
@@ -136,6 +162,8 @@ int HdiutilTool::run(const QStringList& arguments)
         return burn(rest);
     if (verb == "makehybrid")
         return makeHybrid(rest);
+    if (verb == "create")
+        return createFromDevice(rest);
     return usage();
 }
 
@@ -293,5 +321,38 @@ int HdiutilTool::makeHybrid(const QStringList& arguments)
     const ImageWriters::Outcome run = ImageWriters::makeHybrid(source, output, hybridOptions);
     if (!run.ok())
         return fail("makehybrid", "genisoimage: " + run.failureText());
+    return 0;
+}
+
+// The disc's sectors into an image file, as the user who runs the tool:
+// a copy keeps the disc's boot catalog and boot images.
+int HdiutilTool::createFromDevice(const QStringList& arguments)
+{
+    const ParsedOptions options =
+        OptionParser::parse(arguments, {"-ov", "-puppetstrings", "-quiet"}, {"-srcdevice", "-format", "-o"});
+    if (!options.error.isEmpty() || !options.operands.isEmpty() || options.values.value("-o").isEmpty() ||
+        options.values.value("-srcdevice").isEmpty())
+        return usage();
+    if (options.values.value("-format") != "UDTO")
+        return fail("create", "only the format UDTO (the disc's sectors) is made here");
+    OpticalDrive drive;
+    QString error;
+    if (!singleDataTrack(options.values.value("-srcdevice"), &drive, &error))
+        return fail("create", error);
+    const QString output = QFileInfo(options.values.value("-o")).absoluteFilePath();
+    const bool puppet = options.has("-puppetstrings");
+    double shown = -1;
+    const SectorCopy::Result copied =
+        SectorCopy::copy(drive.path, output, options.has("-ov"), [&](double fraction) {
+            if (puppet && fraction >= shown + 0.01) {
+                shown = fraction;
+                Console::out(ToolProgress::puppetLine(fraction));
+            }
+        });
+    if (!copied.ok)
+        return fail("create", copied.error);
+    if (puppet)
+        Console::out(ToolProgress::puppetLine(1));
+    Console::out("created: " + output + "\n");
     return 0;
 }

@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-// "hdiutil": mount, unmount (detach), eject, burn, makehybrid.
+// "hdiutil": mount, unmount (detach), eject, burn, makehybrid, and create
+// from a disc's sectors.
 class HdiutilTool
 {
 public:
@@ -14,4 +15,5 @@ private:
     static int eject(const QStringList& arguments);
     static int burn(const QStringList& arguments);
     static int makeHybrid(const QStringList& arguments);
+    static int createFromDevice(const QStringList& arguments);
 };

@@ -46,7 +46,11 @@ QString typeLine(const OpticalDrive& drive)
     const QString indent(11, ' ');
     if (drive.mediaType.isEmpty())
         return indent + "Type: No Media Inserted\n";
-    return indent + "Type: " + drive.mediaType.leftJustified(21) + "Name: " + drive.path + "\n";
+    QString text = indent + "Type: " + drive.mediaType.leftJustified(21) + "Name: " + drive.path + "\n";
+    if (drive.tracks > 0)
+        text += "       Sessions: " + QString::number(drive.sessions).leftJustified(19) +
+                "Tracks: " + QString::number(drive.tracks) + " \n";
+    return text;
 }
 
 // The values of one row of the cdrom table, one column per drive.

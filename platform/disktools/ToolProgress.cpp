@@ -32,3 +32,8 @@ QString ToolProgress::stateLine(const QString& state)
 {
     return "DRStatusStateKey: " + state + "\n";
 }
+
+QString ToolProgress::puppetLine(double fraction)
+{
+    return "PERCENT:" + QString::number(fraction * 100, 'f', 6) + "\n";
+}

@@ -17,4 +17,7 @@ public:
     // "DRStatusStateKey: STATE" (the disc recording framework's names).
     static constexpr const char* kVerifying = "DRStatusStateVerifying";
     static QString stateLine(const QString& state);
+    // "PERCENT:F" with F from 0 to 100, as "hdiutil create -puppetstrings"
+    // reports its progress.
+    static QString puppetLine(double fraction);
 };

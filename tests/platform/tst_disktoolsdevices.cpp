@@ -134,6 +134,8 @@ private slots:
     void burnWritesTheStandInDrive();
     void burnReadsTheDiscBack_data();
     void burnReadsTheDiscBack();
+    void discCopiedSectorBySector_data();
+    void discCopiedSectorBySector();
     void copyDiskSequenceOnTheStandIn();
 
 private:
@@ -630,6 +632,52 @@ void TestDiskToolsDevices::burnReadsTheDiscBack()
     QVERIFY2(burnt.err.contains("hdiutil: burn failed - verification failed: " + drive + " " + failure),
              qPrintable(burnt.err));
     QVERIFY(!burnt.out.contains("Burn completed successfully"));
+}
+
+void TestDiskToolsDevices::discCopiedSectorBySector_data()
+{
+    QTest::addColumn<QString>("image"); // burned onto the stand-in first; empty: a blank disc
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("BIOS and UEFI boot entries") << "/usr/lib/ipxe/ipxe.iso" << QString();
+    QTest::newRow("GRUB rescue disc") << "/usr/lib/grub-rescue/grub-rescue-cdrom.iso" << QString();
+    QTest::newRow("blank disc") << QString() << "is blank";
+}
+
+// A disc of one data track is copied as its sectors: the copy is the
+// image that was burned, boot catalog and boot images included.
+void TestDiskToolsDevices::discCopiedSectorBySector()
+{
+    QFETCH(QString, image);
+    QFETCH(QString, refusal);
+    if (!image.isEmpty() && !QFileInfo::exists(image))
+        QSKIP(qPrintable("needs " + image));
+    const QString folder = freshDir("sector-copy");
+    const QString drive = folder + "/disc.bin";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUILLMERE_TEST_OPTICAL_DRIVE", drive);
+    if (!image.isEmpty())
+        QCOMPARE(tool("hdiutil", {"burn", "-device", drive, "-noverifyburn", image}, environment).status, 0);
+    QCOMPARE(tool("drutil", {"status"}, environment).out.contains(QRegularExpression("Tracks: 1 \n")),
+             !image.isEmpty());
+    const QString copy = folder + "/copy.cdr";
+    const Outcome copied = tool("hdiutil", {"create", "-srcdevice", drive, "-format", "UDTO", "-ov", "-puppetstrings",
+                                            "-o", copy},
+                                environment);
+    if (!refusal.isEmpty()) {
+        QVERIFY(copied.status != 0);
+        QVERIFY2(copied.err.contains(refusal), qPrintable(copied.err));
+        return;
+    }
+    QVERIFY2(copied.status == 0, qPrintable(copied.err));
+    QVERIFY(copied.out.contains("PERCENT:100.000000\n"));
+    QVERIFY(readFile(copy) == readFile(image)); // the padding after the image is left out
+    auto bootRecords = [](const QString& file) {
+        return runProgram("/usr/bin/xorriso", {"-indev", file, "-report_el_torito", "plain"}).out
+            .split('\n')
+            .filter("El Torito");
+    };
+    QVERIFY(!bootRecords(copy).isEmpty());
+    QCOMPARE(bootRecords(copy), bootRecords(drive));
 }
 
 void TestDiskToolsDevices::copyDiskSequenceOnTheStandIn()

@@ -429,9 +429,10 @@ void TestDiskToolsTexts::driveStatusAsRecorded()
     QFETCH(QString, revision);
     QFETCH(QString, media);
     QFETCH(QString, name);
-    const QStringList ours =
-        OpticalTexts::driveStatus({OpticalDrive{vendor, product, revision, media, name}}).split('\n');
-    QCOMPARE(ours.mid(0, 4), recordedLines(recording).mid(0, 4));
+    OpticalDrive drive{vendor, product, revision, media, name};
+    drive.sessions = drive.tracks = 1;
+    const QStringList ours = OpticalTexts::driveStatus({drive}).split('\n');
+    QCOMPARE(ours.mid(0, 5), recordedLines(recording).mid(0, 5));
 
     const QStringList empty = OpticalTexts::driveStatus({OpticalDrive{vendor, product, revision, "", name}}).split('\n');
     QCOMPARE(empty.value(3), QString("           Type: No Media Inserted"));

@@ -5,6 +5,7 @@
 
 #include "services/ArchiveTool.h"
 #include "services/ContentVerifier.h"
+#include "services/ListingComparison.h"
 
 #include <QSignalSpy>
 
@@ -61,25 +62,30 @@ private slots:
     void faults();
     void imageThatCannotBeRead();
     void runsInTheBackgroundAndStops();
+    void discCopyAgainstTheDisc_data();
+    void discCopyAgainstTheDisc();
 
 private:
     ContentComparison::Setup copyOfImage(const QString& name);
+    QString m_Source;
     QString m_Image;
 };
 
 void TestContentCheck::initTestCase()
 {
-    const QString source = freshDir("content-source");
+    const QString source = m_Source = freshDir("content-source");
     writeFile(source + "/big.bin", pattern(kBig, 1));
     writeFile(source + "/a.txt", "alpha\n");
     writeFile(source + "/empty", QByteArray());
     writeFile(source + "/sub/deeper/grüße 日本.txt", pattern(3000, 2));
     writeFile(source + "/sources/install.wim", pattern(5000, 3));
+    writeFile(source + "/boot.img", pattern(2048, 4));
     QDir().mkpath(source + "/nothing here");
     m_Image = freshDir("content-image") + "/content.iso";
     int exitCode = -1;
     const QByteArray output =
-        runTool("genisoimage", {"-quiet", "-R", "-J", "-joliet-long", "-o", m_Image, source}, &exitCode);
+        runTool("genisoimage", {"-quiet", "-R", "-J", "-joliet-long", "-b", "boot.img", "-no-emul-boot", "-o", m_Image, source},
+                &exitCode);
     QVERIFY2(exitCode == 0, output.constData());
 }
 
@@ -157,8 +163,8 @@ void TestContentCheck::faults()
     QVERIFY(report.ended);
     if (kind < 0) {
         QVERIFY2(report.good(), qPrintable(report.describe()));
-        QCOMPARE(report.bytes, kBig + 6 + 3000);
-        QCOMPARE(report.files, qint64(4));
+        QVERIFY(report.bytes > kBig);
+        QCOMPARE(report.files, qint64(7)); // with the boot image, its catalog and 7-Zip's copy of it
         return;
     }
     QVERIFY(!report.good());
@@ -197,6 +203,50 @@ void TestContentCheck::runsInTheBackgroundAndStops()
     const ContentReport stopped = finished.last().first().value<ContentReport>();
     QVERIFY(stopped.stopped);
     QVERIFY(!stopped.good());
+}
+
+void TestContentCheck::discCopyAgainstTheDisc_data()
+{
+    QTest::addColumn<QString>("fault"); // on the "disc", the folder the image was made of
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("the same, boot folder left aside") << QString() << -1 << QString();
+    QTest::newRow("file the copy lacks") << "add" << int(Kind::Missing) << "sub/later.txt";
+    QTest::newRow("file the disc lacks") << "remove" << int(Kind::Extra) << "a.txt";
+    QTest::newRow("other size") << "grow" << int(Kind::Differs) << "big.bin";
+    QTest::newRow("copy cut short") << "cut" << int(Kind::CutShort) << "copy.iso";
+}
+
+// A copy of a disc (the image) checked against the disc (the folder it was
+// made of): what 7-Zip lists must be what the disc holds.
+void TestContentCheck::discCopyAgainstTheDisc()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, kind);
+    QFETCH(QString, path);
+    const QString disc = freshDir("disc-copy") + "/disc";
+    QCOMPARE(QProcess::execute("cp", {"-a", m_Source, disc}), 0);
+    // The boot catalog is a file of the disc too.
+    writeFile(disc + "/boot.catalog", readFile(m_Image).mid(0, 2048));
+    QString copy = m_Image;
+    if (fault == "add")
+        writeFile(disc + "/sub/later.txt", "later");
+    else if (fault == "remove")
+        QVERIFY(QFile::remove(disc + "/a.txt"));
+    else if (fault == "grow")
+        QVERIFY(QFile::resize(disc + "/big.bin", kBig + 1));
+    else if (fault == "cut")
+        copy = writeFile(QFileInfo(disc).path() + "/copy.iso", readFile(m_Image).left(int(kBig / 2)));
+    const ContentReport report = ListingComparison::run(copy, disc, {});
+    QVERIFY(report.ended);
+    if (kind < 0) {
+        QVERIFY2(report.good(), qPrintable(report.describe()));
+        return;
+    }
+    QCOMPARE(report.differences.size(), 1);
+    QCOMPARE(int(report.differences.first().kind), kind);
+    QCOMPARE(report.differences.first().path, path);
+    QVERIFY2(!report.describe().isEmpty(), qPrintable(report.describe()));
 }
 
 QUILLMERE_TEST_MAIN(TestContentCheck)

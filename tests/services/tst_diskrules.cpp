@@ -48,6 +48,8 @@ private slots:
     void opticalDrives();
     void discProgress_data();
     void discProgress();
+    void phasesAndLayout_data();
+    void phasesAndLayout();
     void imageMountPoint_data();
     void imageMountPoint();
     void discMountPoint_data();
@@ -155,6 +157,35 @@ void TestDiskRules::discProgress()
     QFETCH(double, fraction);
     QCOMPARE(HdiutilOutput::percentComplete(line), percent);
     QCOMPARE(HdiutilOutput::fractionComplete(line), fraction);
+}
+
+// Verification's start, "hdiutil create" progress and a disc's tracks.
+void TestDiskRules::phasesAndLayout_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("verifying");
+    QTest::addColumn<double>("puppet");
+    QTest::addColumn<int>("tracks");
+    QTest::newRow("verification begins") << "DRStatusStateKey: DRStatusStateVerifying" << true << -1.0 << -1;
+    QTest::newRow("writing") << "DRStatusStateKey: DRStatusStateTrackWrite" << false << -1.0 << -1;
+    QTest::newRow("percent") << "PERCENT:42.500000" << false << 0.425 << -1;
+    QTest::newRow("all done") << "PERCENT:100" << false << 1.0 << -1;
+    QTest::newRow("cannot tell yet") << "PERCENT:-1" << false << -1.0 << -1;
+    QTest::newRow("message") << "MESSAGE:Reading the disc" << false << -1.0 << -1;
+    QTest::newRow("recorded layout") << recorded("drutil-status-usb-dvd.txt").split('\n').at(4) << false << -1.0 << 1;
+    QTest::newRow("three tracks") << "   Sessions: 2   Tracks: 3" << false << -1.0 << 3;
+    QTest::newRow("no tracks word") << "   Sessions: 2" << false << -1.0 << -1;
+}
+
+void TestDiskRules::phasesAndLayout()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, verifying);
+    QFETCH(double, puppet);
+    QFETCH(int, tracks);
+    QCOMPARE(HdiutilOutput::beginsVerification(line), verifying);
+    QCOMPARE(HdiutilOutput::puppetFraction(line), puppet);
+    QCOMPARE(DriveListParser::trackCount(line), tracks);
 }
 
 void TestDiskRules::imageMountPoint_data()

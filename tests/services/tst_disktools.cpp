@@ -51,6 +51,9 @@ void TestDiskTools::argumentLists_data()
     QTest::newRow("make hybrid") << DiskTools::makeHybrid("/out/disc copy.iso", "/Volumes/DISC") << "hdiutil"
                                  << QStringList{"makehybrid", "-iso", "-joliet", "-debug", "-ov", "-o",
                                                 "/out/disc copy.iso", "/Volumes/DISC"};
+    QTest::newRow("disc's sectors") << DiskTools::copyDiscSectors("/out/disc.cdr", "/dev/disk3") << "hdiutil"
+                                    << QStringList{"create", "-srcdevice", "/dev/disk3", "-format", "UDTO", "-ov",
+                                                   "-puppetstrings", "-o", "/out/disc.cdr"};
     QTest::newRow("eject") << DiskTools::eject("/dev/disk3") << "hdiutil" << QStringList{"eject", "/dev/disk3"};
     QTest::newRow("mount table") << DiskTools::mountTable() << "mount" << QStringList();
 }

@@ -23,10 +23,11 @@ CPage5::CPage5(QWidget* parent)
     connect(m_Form.back, qOverload<>(&CImageButton::clicked), this, &CPage5::close);
     connect(m_Form.start, qOverload<>(&CImageButton::clicked), this, &CPage5::OnStart);
     connect(m_Form.eject, qOverload<>(&CImageButton::clicked), this, &CPage5::OnEject);
-    connect(m_ProgressDialog, &CProgressDialog::SigCancel, this, &CPage5::StopCreate);
+    connect(m_ProgressDialog, &CProgressDialog::SigCancel, this, &CPage5::onStopPressed);
     connect(&m_ListRun, &ToolRun::standoutputline, this, &CPage5::onLineOutput);
-    connect(&m_CopyRun, &ToolRun::standoutputline, this, &CPage5::OnReadLineOutput);
-    connect(&m_CopyRun, &ToolRun::sigfinished, this, &CPage5::OnReadFinished);
+    connect(&m_Copy, &DiscCopyJob::standoutputline, this, &CPage5::OnReadLineOutput);
+    connect(&m_Copy, &DiscCopyJob::stageStarted, this, &CPage5::onCopyStage);
+    connect(&m_Copy, &DiscCopyJob::finished, this, &CPage5::OnReadFinished);
     connect(&m_EjectRun, &ToolRun::sigfinished, this, &CPage5::onEjectFinished);
     if (parent && parent->metaObject()->indexOfSignal("sigdrivechange()") >= 0)
         connect(parent, SIGNAL(sigdrivechange()), this, SLOT(InitializeDVDComboBox()));

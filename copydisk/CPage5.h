@@ -4,6 +4,7 @@
 
 #include "copydisk/CPage5Form.h"
 #include "copydisk/CopyTarget.h"
+#include "copydisk/DiscCopyJob.h"
 #include "services/DriveListParser.h"
 #include "services/RunResult.h"
 #include "services/ToolRun.h"
@@ -14,9 +15,10 @@
 class CProgressDialog;
 
 // The Copy Disk page: lists the optical drives ("drutil status"), finds the
-// mount point of the chosen drive's disc ("mount") and has "hdiutil
-// makehybrid" write an ISO 9660 + Joliet image of it to the chosen file;
-// Eject ejects the chosen drive's disc.
+// mount point of the chosen drive's disc ("mount") and has a DiscCopyJob
+// copy the disc into the chosen file (its sectors when it has one data
+// track, else an ISO 9660 + Joliet image of its files) and check the copy
+// against the disc; Eject ejects the chosen drive's disc.
 class CPage5 : public ImageDialog
 {
     Q_OBJECT
@@ -34,7 +36,8 @@ public:
     CProgressDialog* progressDialog() const { return m_ProgressDialog; }
     QString mountPoint() const { return m_MountPoint; }
     bool isListing() const { return m_ListRun.isRunning(); }
-    bool isCopying() const { return m_CopyRun.isRunning(); }
+    bool isCopying() const { return m_Copy.isRunning(); }
+    const DiscCopyJob& copyJob() const { return m_Copy; }
     bool isEjecting() const { return m_EjectRun.isRunning(); }
     // Where the running copy writes until it is complete.
     QString writePath() const { return m_Target.writePath(); }
@@ -56,13 +59,16 @@ protected:
 
 private slots:
     void onEjectFinished();
+    void onCopyStage(DiscCopyJob::Stage stage);
+    void onStopPressed();
 
 private:
     void retranslateForm();
     QString chosenDevice() const;
     bool findMountPoint();
-    bool startCopy(const QString& output);
-    void endCopy(const RunResult& result);
+    int discTracks(const QString& device);
+    bool startCopy(const QString& output, int tracks);
+    void endCopy();
     // What the user is told of a failed hdiutil run: how it ended and its
     // own error line.
     static QString failureReason(const ToolRun& run);
@@ -73,7 +79,7 @@ private:
     QString m_CurrentDevice;          // the drive of the copy being started
     DriveListParser::StatusState m_DriveStatus;
     ToolRun m_ListRun;
-    ToolRun m_CopyRun;
+    DiscCopyJob m_Copy;
     ToolRun m_EjectRun;
     bool m_Starting = false;          // Start is waiting for the mount table
     CopyTarget m_Target;

@@ -15,12 +15,11 @@ CopyTarget::~CopyTarget()
     discard();
 }
 
-bool CopyTarget::prepare(const QString& output, QString* error)
+bool CopyTarget::prepare(const QString& output, QString* error, const QString& extension)
 {
     discard();
     const QFileInfo info(output);
-    // The name ends in ".iso": the tool keeps a name with that extension.
-    QTemporaryFile reserved(info.absolutePath() + "/." + info.fileName() + ".XXXXXX.iso");
+    QTemporaryFile reserved(info.absolutePath() + "/." + info.fileName() + ".XXXXXX" + extension);
     reserved.setAutoRemove(false);
     if (!reserved.open()) {
         *error = reserved.errorString();

@@ -15,9 +15,9 @@ public:
     CopyTarget& operator=(const CopyTarget&) = delete;
 
     // Reserves the hidden name beside output (any earlier one is removed
-    // first). False, with the reason in error, when the folder cannot
-    // take a file.
-    bool prepare(const QString& output, QString* error);
+    // first), ending in extension: a name the writing tool keeps as it is.
+    // False, with the reason in error, when the folder cannot take a file.
+    bool prepare(const QString& output, QString* error, const QString& extension = ".iso");
     QString writePath() const { return m_WritePath; }
     QString outputPath() const { return m_OutputPath; }
     // Whether the writer left a file with content under the hidden name.

@@ -8,7 +8,7 @@
 
 bool ArchiveTool::isBootPseudoEntry(const QString& path)
 {
-    const QString folder = kBootPseudoFolder;
+    const QString folder = bootPseudoFolder();
     return path == folder || path.startsWith(folder + "/");
 }
 

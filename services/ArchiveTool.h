@@ -16,7 +16,6 @@ public:
     static constexpr const char* kBootPseudoFolder = "[BOOT]";
     // 7z's exit code when some entries failed.
     static constexpr int kExitErrors = 2;
-    static bool isBootPseudoEntry(const QString& path);
 
     // The application folder followed by "/7z/7z"; nowhere else is searched.
     static QString program();
@@ -25,6 +24,8 @@ public:
     // name at the image's top, in its listing and when it unpacks the whole
     // image; it is no folder of the image.
     static QString bootPseudoFolder() { return QStringLiteral("[BOOT]"); }
+    // Whether a listed path is that folder or lies in it ("[BOOT]/Boot-NoEmul.img").
+    static bool isBootPseudoEntry(const QString& path);
     // 7z lists a line feed in a name as "_" but unpacks it as it is: a
     // listed name (or path) that holds "_" may name no unpacked file.
     static bool listedNameMayDiffer(QStringView listedName) { return listedName.contains(QLatin1Char('_')); }

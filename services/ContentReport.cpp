@@ -53,13 +53,16 @@ QString ContentReport::describe(int namesPerKind) const
                               ? tr("%1 (from byte %2)").arg(difference.path).arg(difference.offset)
                               : tr("%1 (%2)").arg(difference.path, difference.detail));
     }
+    const bool disc = source == Source::Disc;
     if (!differing.isEmpty())
-        sentences << tr("Different from the image: %1.").arg(joinedNames(differing, namesPerKind));
+        sentences << (disc ? tr("Different from the disc: %1.") : tr("Different from the image: %1."))
+                             .arg(joinedNames(differing, namesPerKind));
     QStringList unreadable = paths(Difference::NotAFile) + paths(Difference::Unreadable);
     if (!unreadable.isEmpty())
         sentences << tr("Unreadable or not a file: %1.").arg(joinedNames(unreadable, namesPerKind));
     const QStringList extra = paths(Difference::Extra);
     if (!extra.isEmpty())
-        sentences << tr("Not in the image: %1.").arg(joinedNames(extra, namesPerKind));
+        sentences << (disc ? tr("Not on the disc: %1.") : tr("Not in the image: %1."))
+                         .arg(joinedNames(extra, namesPerKind));
     return sentences.join("\n");
 }

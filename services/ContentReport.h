@@ -27,6 +27,10 @@ public:
         QString detail; // the sizes, or the system's reason
     };
 
+    // What the copy is compared with, for the sentences of describe().
+    enum class Source { Image, Disc };
+    Source source = Source::Image;
+
     bool ended = false;   // the comparison ran to its end
     bool stopped = false; // it was stopped before
     QString error;        // why it could not compare (the image could not be read...)

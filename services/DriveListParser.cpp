@@ -20,6 +20,20 @@ int DriveListParser::trackCount(const QString& line)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+int DriveListParser::discTracks(const QStringList& lines, const QString& device)
+{
+    StatusState state;
+    QString drive; // the drive whose entry the lines describe
+    for (const QString& line : lines) {
+        if (const auto completed = readStatusLine(line, state, HeaderRule::VendorNeedsHeader))
+            drive = completed->device;
+        const int tracks = trackCount(line);
+        if (tracks >= 0 && drive == device)
+            return tracks;
+    }
+    return -1;
+}
+
 std::optional<DriveListParser::OpticalDrive> DriveListParser::readStatusLine(const QString& rawLine,
                                                                              StatusState& state,
                                                                              HeaderRule rule)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Reads the drive lists of "diskutil list" (USB disks) and "drutil status"
@@ -36,11 +37,14 @@ public:
     // Rev") the first line gives the vendor words, a later " Name:" field
     // with a value the device; rule says what a " Name:" field without a
     // header does.
+    static std::optional<OpticalDrive> readStatusLine(const QString& line, StatusState& state,
+                                                      HeaderRule rule = HeaderRule::NameNeedsHeader);
+
     // The track count of a "Sessions: S  Tracks: T" line, which follows
     // the " Name:" line of the drive whose disc it describes; -1 for any
     // other line.
     static int trackCount(const QString& line);
-
-    static std::optional<OpticalDrive> readStatusLine(const QString& line, StatusState& state,
-                                                      HeaderRule rule = HeaderRule::NameNeedsHeader);
+    // The track count of the disc in device, from the whole "drutil
+    // status" output; -1 when the output does not give it.
+    static int discTracks(const QStringList& lines, const QString& device);
 };

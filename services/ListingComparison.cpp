@@ -35,6 +35,7 @@ ContentReport ListingComparison::run(const QString& image, const QString& folder
                                      const ContentComparison::Progress& progress)
 {
     ContentReport report;
+    report.source = ContentReport::Source::Disc;
     TechnicalListing::Listing listing;
     if (!ContentComparison::listImage(image, progress, &listing, &report.error)) {
         const qint64 size = QFileInfo(image).size();

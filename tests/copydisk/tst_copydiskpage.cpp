@@ -64,6 +64,8 @@ private slots:
     void failedCopyLeavesTheOutputAlone();
     void copiesTheDisc_data();
     void copiesTheDisc();
+    void copyIsCheckedAgainstTheDisc_data();
+    void copyIsCheckedAgainstTheDisc();
     void endingThePageDuringACopyLeavesNothing_data();
     void endingThePageDuringACopyLeavesNothing();
     void eject_data();
@@ -222,28 +224,41 @@ void TestCopyDiskPage::mountPointOfTheChosenDisc()
 
 void TestCopyDiskPage::progress_data()
 {
+    QTest::addColumn<int>("tracks");
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<int>("value");
     const QByteArray quarter = "DRStatusPercentCompleteKey: 0.25\n";
-    QTest::newRow("a quarter") << quarter << 2500;
-    QTest::newRow("zero changes nothing") << quarter + "DRStatusPercentCompleteKey: 0\n" << 2500;
-    QTest::newRow("text changes nothing") << quarter + "DRStatusPercentCompleteKey: soon\r\nreading\n" << 2500;
-    QTest::newRow("done") << quarter + "DRStatusPercentCompleteKey: 1\n" << 10000;
-    QTest::newRow("past the end") << QByteArray("DRStatusPercentCompleteKey: 1.5\n") << 10000;
+    QTest::newRow("a quarter") << 2 << quarter << 2500;
+    QTest::newRow("zero changes nothing") << 2 << quarter + "DRStatusPercentCompleteKey: 0\n" << 2500;
+    QTest::newRow("text changes nothing") << 2 << quarter + "DRStatusPercentCompleteKey: soon\r\nreading\n" << 2500;
+    QTest::newRow("done") << 2 << quarter + "DRStatusPercentCompleteKey: 1\n" << 10000;
+    QTest::newRow("past the end") << 2 << QByteArray("DRStatusPercentCompleteKey: 1.5\n") << 10000;
+    QTest::newRow("sectors: a quarter") << 1 << QByteArray("PERCENT:-1.000000\nPERCENT:25.000000\n") << 2500;
+    QTest::newRow("sectors: the other tool's lines") << 1 << QByteArray("PERCENT:12.5\n" + quarter) << 1250;
 }
 
 // The fake writes no image: each run ends with a message after its lines.
+// A disc of one track is copied as its sectors, any other from its files.
 void TestCopyDiskPage::progress()
 {
+    QFETCH(int, tracks);
     QFETCH(QByteArray, lines);
     QFETCH(int, value);
     CopyDiskPageDriver driver;
+    driver.drutil->on("status", {CopyDiskPageDriver::driveStatus(tracks)});
     driver.hdiutil->on("makehybrid *", {lines});
+    driver.hdiutil->on("create *", {lines});
     CPage5* page = driver.openPage();
     const QString folder = freshDir("progress");
     driver.copy(page, folder + "/disc.iso", {ok});
     QCOMPARE(page->progressDialog()->value(), value);
     const QStringList call = driver.hdiutil->calls().value(0);
+    if (tracks == 1) {
+        QCOMPARE(call.mid(0, 8), (QStringList{"create", "-srcdevice", "/dev/disk4", "-format", "UDTO", "-ov",
+                                              "-puppetstrings", "-o"}));
+        QVERIFY(call.value(8).startsWith(folder + "/.disc.iso.") && call.value(8).endsWith(".cdr"));
+        return;
+    }
     QCOMPARE(call.mid(0, 6), (QStringList{"makehybrid", "-iso", "-joliet", "-debug", "-ov", "-o"}));
     QVERIFY(call.value(6).startsWith(folder + "/.disc.iso."));
     QCOMPARE(call.mid(7), QStringList{driver.discFolder()});
@@ -316,10 +331,14 @@ void TestCopyDiskPage::copiesTheDisc()
     const QString first = writeFile(folder + "/disc.iso", "an older image");
     const QStringList content{"README.TXT 8", "setup", "setup/data.bin 300000"};
     // A second copy after the first one ended leaves the first image whole.
+    // The file drive's disc has one track: its sectors are copied.
+    const QString kept = mounted ? "its boot records included" : "its boot records are not kept";
     for (const QString& output : {first, folder + "/second.iso"}) {
-        QCOMPARE(driver.copy(page, output, {ok}), QStringList{"Copy CD/DVD successfully!"});
+        const QStringList texts = driver.copy(page, output, {ok});
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith("Copy CD/DVD successfully!\n") && texts.first().contains(kept),
+                 qPrintable(texts.first()));
         QCOMPARE(page->mountPoint(), disc);
-        QCOMPARE(page->progressDialog()->value(), 10000);
         QCOMPARE(CopyDiskPageDriver::imageContent(output), content);
     }
     QCOMPARE(CopyDiskPageDriver::imageContent(first), content);
@@ -333,6 +352,58 @@ void TestCopyDiskPage::copiesTheDisc()
         QVERIFY(waitUntil([&] { return !page->isEjecting(); }, 30000));
         QVERIFY(!runTool(tools + "mount", {}).contains(drive.toUtf8()));
     }
+}
+
+void TestCopyDiskPage::copyIsCheckedAgainstTheDisc_data()
+{
+    QTest::addColumn<QString>("verb"); // the way of copying: create (sectors), makehybrid (files)
+    QTest::addColumn<QString>("change"); // how the disc the image is made of differs from the mounted one
+    QTest::addColumn<int>("cutTo"); // bytes of the image kept (-1: all)
+    QTest::addColumn<QString>("message");
+    const QString failed = "The disc could not be copied:\nThe image does not hold what the disc holds:\n";
+    QTest::newRow("sectors, the whole disc") << "create" << "" << -1
+                                             << "Copy CD/DVD successfully!\nThe image holds the disc's sectors";
+    QTest::newRow("files, the whole disc") << "makehybrid" << "" << -1
+                                           << "Copy CD/DVD successfully!\nThe image holds the disc's files";
+    QTest::newRow("cut short") << "create" << "" << 100000 << failed + "The copy is cut short: it ends after 100000";
+    QTest::newRow("a file of another size")
+        << "create" << "setup/data.bin" << -1
+        << failed + "Different from the disc: /setup/data.bin (299999 bytes instead of 300000).";
+    QTest::newRow("a file left out") << "makehybrid" << "README.TXT" << -1 << failed + "Missing: /README.TXT.";
+    QTest::newRow("a file the disc lacks") << "create" << "EXTRA.TXT" << -1 << failed + "Not on the disc: /EXTRA.TXT.";
+    QTest::newRow("no image at all") << "create" << "" << 0 << "The disc could not be copied:\nhdiutil ended without";
+}
+
+// The fake hdiutil writes an image of the disc, changed or cut short; the
+// page's check compares it with the mounted disc through the real 7-Zip.
+void TestCopyDiskPage::copyIsCheckedAgainstTheDisc()
+{
+    QFETCH(QString, verb);
+    QFETCH(QString, change);
+    QFETCH(int, cutTo);
+    QFETCH(QString, message);
+    CopyDiskPageDriver driver;
+    driver.drutil->on("status", {CopyDiskPageDriver::driveStatus(verb == "create" ? 1 : 2)});
+    const QString source = freshDir("source") + "/disc";
+    runTool("cp", {"-r", driver.discFolder(), source});
+    if (change == "setup/data.bin")
+        writeFile(source + "/" + change, QByteArray(299999, 'd'));
+    else if (change == "README.TXT")
+        QVERIFY(QFile::remove(source + "/" + change));
+    else if (!change.isEmpty())
+        writeFile(source + "/" + change, "not on the disc\n");
+    QByteArray image = CopyDiskPageDriver::imageOf(source);
+    QVERIFY(image.size() > 300000);
+    if (cutTo >= 0)
+        image.truncate(cutTo);
+    driver.hdiutil->on(verb + " *", {"", 0, 0, false, image, "-o"});
+    CPage5* page = driver.openPage();
+    const QString folder = freshDir("checked");
+    const QStringList texts = driver.copy(page, folder + "/disc.iso", {ok});
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith(message), qPrintable(texts.first()));
+    const bool good = message.startsWith("Copy CD/DVD successfully!");
+    QCOMPARE(entries(folder), good ? QStringList{"disc.iso"} : QStringList());
 }
 
 void TestCopyDiskPage::endingThePageDuringACopyLeavesNothing_data()

@@ -50,6 +50,8 @@ private slots:
     void discProgress();
     void phasesAndLayout_data();
     void phasesAndLayout();
+    void discTracks_data();
+    void discTracks();
     void imageMountPoint_data();
     void imageMountPoint();
     void discMountPoint_data();
@@ -186,6 +188,28 @@ void TestDiskRules::phasesAndLayout()
     QCOMPARE(HdiutilOutput::beginsVerification(line), verifying);
     QCOMPARE(HdiutilOutput::puppetFraction(line), puppet);
     QCOMPARE(DriveListParser::trackCount(line), tracks);
+}
+
+void TestDiskRules::discTracks_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("tracks");
+    const QString both = recorded("drutil-status-internal-cd.txt") +
+                         recorded("drutil-status-usb-dvd.txt").replace("Tracks: 1 ", "Tracks: 3 ");
+    QTest::newRow("the first drive's disc") << both << "/dev/disk1" << 1;
+    QTest::newRow("the second drive's disc") << both << "/dev/disk4" << 3;
+    QTest::newRow("a drive not listed") << both << "/dev/disk9" << -1;
+    QTest::newRow("no disc in the drive") << "    Type: DVD-ROM    Name: /dev/disk2\n" << "/dev/disk2" << -1;
+}
+
+// The tracks of the chosen drive's disc, not of the drive listed before it.
+void TestDiskRules::discTracks()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, device);
+    QFETCH(int, tracks);
+    QCOMPARE(DriveListParser::discTracks(status.split('\n'), device), tracks);
 }
 
 void TestDiskRules::imageMountPoint_data()

@@ -34,7 +34,7 @@ CopyDiskPageDriver::CopyDiskPageDriver(Tools tools)
     writeFile(m_DiscFolder + "/setup/data.bin", QByteArray(300000, 'd'));
     if (tools != Tools::RealTools) {
         drutil = std::make_unique<FakeTool>("drutil");
-        drutil->onFixture("status", fixture("macos/drutil-status-usb-dvd.txt"));
+        drutil->on("status", {driveStatus(2)});
         mount = std::make_unique<FakeTool>("mount");
         mount->on("", {mountTable("/dev/disk4 on " + m_DiscFolder + " (cd9660, local, nodev, nosuid, read-only)\n")});
     }
@@ -45,6 +45,19 @@ CopyDiskPageDriver::CopyDiskPageDriver(Tools tools)
 QByteArray CopyDiskPageDriver::mountTable(const QString& line)
 {
     return readFile(fixture("macos/mount-cd-and-system.txt")) + line.toUtf8();
+}
+
+QByteArray CopyDiskPageDriver::driveStatus(int tracks)
+{
+    return readFile(fixture("macos/drutil-status-usb-dvd.txt"))
+        .replace("Tracks: 1 ", "Tracks: " + QByteArray::number(tracks) + " ");
+}
+
+QByteArray CopyDiskPageDriver::imageOf(const QString& folder)
+{
+    const QString image = freshDir("image of a disc") + "/disc.iso";
+    runTool("mkisofs", {"-quiet", "-J", "-R", "-o", image, folder});
+    return readFile(image);
 }
 
 CPage5* CopyDiskPageDriver::openPage()

@@ -11,9 +11,10 @@
 class CPage5;
 
 // Drives Copy Disk pages. The fakes print recorded macOS output: "drutil"
-// lists the USB DVD writer /dev/disk4 and "mount" names a folder of the
-// test with a blank in its name as its disc. Where a fake is left out, the
-// application's own disk tools do the work. One driver per test function.
+// lists the USB DVD writer /dev/disk4 with a disc of two tracks (copied
+// from its files) and "mount" names a folder of the test with a blank in
+// its name as its disc. Where a fake is left out, the application's own
+// disk tools do the work. One driver per test function.
 class CopyDiskPageDriver
 {
 public:
@@ -27,6 +28,10 @@ public:
     QString discFolder() const { return m_DiscFolder; }
     // The recorded mount table with this line added.
     static QByteArray mountTable(const QString& line);
+    // The recorded "drutil status" of /dev/disk4 with a disc of so many tracks.
+    static QByteArray driveStatus(int tracks);
+    // An ISO 9660 image of folder, as hdiutil would copy a disc of it.
+    static QByteArray imageOf(const QString& folder);
 
     // A page inside a window the size of the home window, its drive list read.
     CPage5* openPage();

@@ -35,7 +35,7 @@ QUILLMERE_SCREENSHOT(copydisk_page, 50)
     CProgressDialog* progress = page->progressDialog();
     progress->SetRange(0, 10000);
     progress->SetValue(4567);
-    progress->SetText(QCoreApplication::translate("CPage5", "Start reading..."));
+    progress->SetText(QCoreApplication::translate("CPage5", "Reading the disc sector by sector..."));
     progress->show();
     progress->DisableCancel();
     shots.save(*progress, "copydisk-progress");

@@ -113,7 +113,8 @@ void GuestDisc::mountsTheImageWithTheKernel()
 }
 
 // The disc in the drive (the host mounted it where a desktop does) copied
-// to an image.
+// to an image: a disc of one track, copied as its sectors and checked
+// against the mounted disc.
 void GuestDisc::copiesTheDisc()
 {
     QCOMPARE(mountedType(kDiscMountPoint), QString("iso9660"));
@@ -122,8 +123,11 @@ void GuestDisc::copiesTheDisc()
     page->form().dvdlist->setCurrentIndex(page->form().dvdlist->findData(kDrive));
     QVERIFY2(page->form().dvdlist->currentIndex() >= 0, runTool(tool("drutil"), {"status"}).constData());
     const QString output = freshDir("copies") + "/disc copy.iso";
-    QCOMPARE(driver.copy(page, output, {ModalAnswerer::clickButton("btnok")}),
-             QStringList{"Copy CD/DVD successfully!"});
+    const QStringList texts = driver.copy(page, output, {ModalAnswerer::clickButton("btnok")});
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith("Copy CD/DVD successfully!\n") &&
+                 texts.first().contains("its boot records included"),
+             qPrintable(texts.first()));
     QCOMPARE(CopyDiskPageDriver::imageContent(output), CopyDiskPageDriver::imageContent(m_Exchange.path("disc.iso")));
 }
 

@@ -2,12 +2,16 @@
 // GuestMachine) as a normal user with the real sudo, the disk tools mount
 // an image with the kernel's iso9660, Copy Disk copies the disc of QEMU's
 // optical drive (ide-cd), and a disc burn onto that drive, which takes no
-// writes, ends as a failure. The guest's half is
+// writes, ends as a failure; a bootable disc of one track is copied as
+// its sectors, and a stick whose medium changed behind the kernel is read
+// back as changed. The guest's half is
 // tests/vm/guest/vmguest_disc.cpp. Skips where no guest can boot.
 #include "support/TestSupport.h"
 
 #include "support/GuestKernel.h"
 #include "support/GuestMachine.h"
+
+#include <QFile>
 
 using namespace TestSupport;
 
@@ -31,6 +35,9 @@ private slots:
     void mountsAnImageWithTheKernel();
     void copiesTheDiscInTheDrive();
     void discBurnOntoTheDrive();
+    void copiesABootableDiscSectorBySector();
+    void readsAStickBack_data();
+    void readsAStickBack();
 
 private:
     std::unique_ptr<GuestMachine> m_Guest;
@@ -73,6 +80,62 @@ void TestVmDisc::discBurnOntoTheDrive()
     const QByteArray before = readFile(m_Guest->exchange().path("disc.iso"));
     QVERIFY(m_Guest->passed(m_Guest->runTest(kGuestProgram, "discBurnOntoTheDrive")));
     QCOMPARE(readFile(m_Guest->exchange().path("disc.iso")), before);
+}
+
+void TestVmDisc::copiesABootableDiscSectorBySector()
+{
+    const QString bootable = "/usr/lib/ipxe/ipxe.iso";
+    if (!QFile::exists(bootable))
+        QSKIP("needs /usr/lib/ipxe/ipxe.iso (package ipxe)");
+    QVERIFY(QFile::copy(bootable, m_Guest->exchange().path("boot.iso")) ||
+            QFile::exists(m_Guest->exchange().path("boot.iso")));
+    QVERIFY2(m_Guest->insertDisc(m_Guest->exchange().path("boot.iso")), qPrintable(m_Guest->error()));
+    QVERIFY(m_Guest->passed(m_Guest->run(QString("udevadm settle\n") + kWaitForMedium)));
+    const GuestMachine::Result copied = m_Guest->runTest(kGuestProgram, "copiesTheDiscSectorBySector");
+    // The guest's kernel keeps the tray locked until the disc is ejected.
+    QVERIFY(m_Guest->passed(m_Guest->run("eject /dev/sr0\n")));
+    QVERIFY2(m_Guest->insertDisc(m_Guest->exchange().path("disc.iso")), qPrintable(m_Guest->error()));
+    QVERIFY(m_Guest->passed(copied));
+}
+
+void TestVmDisc::readsAStickBack_data()
+{
+    QTest::addColumn<qint64>("changed"); // -1: nothing
+    QTest::newRow("as written") << qint64(-1);
+    QTest::newRow("a byte changed behind the kernel") << qint64(1234567);
+}
+
+// A USB stick on the guest's real kernel: the image written onto it as
+// root, then, for a flawed stick, one byte of its medium (the file QEMU
+// reads) changed behind the guest's back; "diskutil verifyImage" through
+// the real sudo must find that byte.
+void TestVmDisc::readsAStickBack()
+{
+    QFETCH(qint64, changed);
+    const QString image = m_Guest->exchange().path("boot.iso");
+    if (!QFile::exists(image) && !QFile::copy("/usr/lib/ipxe/ipxe.iso", image))
+        QSKIP("needs /usr/lib/ipxe/ipxe.iso (package ipxe)");
+    const QString stick = freshDir("verify-stick") + "/stick.img";
+    QFile file(stick);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(64 * 1024 * 1024));
+    file.close();
+    QVERIFY2(m_Guest->plugStick(stick), qPrintable(m_Guest->error()));
+    // The kernel announces a plugged disk a moment later: without the wait
+    // dd would make /dev/sda a file of its own.
+    QVERIFY(m_Guest->passed(m_Guest->run(
+        QString("udevadm settle\nfor i in $(seq 100); do [ -b /dev/sda ] && break; sleep 0.1; done\n"
+                "dd if='%1' of=/dev/sda bs=1M oflag=direct conv=fsync status=none\n")
+            .arg(image))));
+    QVERIFY(readFile(stick).startsWith(readFile(image)));
+    if (changed >= 0) {
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(changed));
+        QVERIFY(file.putChar(char(~readFile(image).at(int(changed)))));
+        file.close();
+    }
+    m_Guest->exchange().post("changed", changed >= 0 ? QByteArray::number(changed) : QByteArray());
+    const GuestMachine::Result verified = m_Guest->runTest(kGuestProgram, "readsTheStickBack");
+    m_Guest->pullStick();
+    QVERIFY(m_Guest->passed(verified));
 }
 
 QUILLMERE_TEST_MAIN(TestVmDisc)

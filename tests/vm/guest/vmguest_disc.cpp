@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace TestSupport;
 
@@ -66,6 +67,8 @@ private slots:
     void mountsTheImageWithTheKernel();
     void copiesTheDisc();
     void discBurnOntoTheDrive();
+    void copiesTheDiscSectorBySector();
+    void readsTheStickBack();
 
 private:
     GuestExchange m_Exchange = GuestExchange::ofThisGuest();
@@ -143,6 +146,43 @@ void GuestDisc::discBurnOntoTheDrive()
     qInfo("The page said: %s", qPrintable(texts.join(" | ")));
     QVERIFY2(!texts.isEmpty() && texts.last() != "Burning disc successfully.", qPrintable(texts.join(" | ")));
     QVERIFY(!page->isBurning());
+}
+
+// A bootable disc of one data track is copied as its sectors: the copy is
+// the image, boot catalog and boot images included (the kernel's sr
+// driver, its TOC and direct reads of 2048-byte blocks).
+void GuestDisc::copiesTheDiscSectorBySector()
+{
+    const QString status = QString::fromUtf8(runTool(tool("drutil"), {"status"}));
+    QVERIFY2(status.contains(QRegularExpression("Name: /dev/sr0 *\n *Sessions: 1 +Tracks: 1 \n")), qPrintable(status));
+    const QString copy = freshDir("sectors") + "/disc.cdr";
+    int status2 = -1;
+    const QByteArray output = runTool(tool("hdiutil"), {"create", "-srcdevice", kDrive, "-format", "UDTO", "-ov",
+                                                        "-puppetstrings", "-o", copy},
+                                      &status2);
+    QVERIFY2(status2 == 0, output.constData());
+    QVERIFY(readFile(copy) == readFile(m_Exchange.path("boot.iso")));
+}
+
+// The stick holds the image the host wrote onto it; the host may have
+// changed a byte of the stick's file since (the offset in "changed"): the
+// read-back through sudo must find exactly that byte.
+void GuestDisc::readsTheStickBack()
+{
+    const QString changed = QString::fromUtf8(readFile(m_Exchange.path("changed"))).trimmed();
+    int status = -1;
+    const QString output = QString::fromUtf8(
+        runTool(tool("diskutil"), {"verifyImage", "/dev/sda", m_Exchange.path("boot.iso")}, &status));
+    qInfo("diskutil verifyImage said: %s", qPrintable(output.right(300)));
+    if (changed.isEmpty()) {
+        QVERIFY2(status == 0, qPrintable(output));
+        return;
+    }
+    QVERIFY(status != 0);
+    QVERIFY2(output.contains(QString("/dev/sda differs from the image at byte %1 (block %2 of 512 bytes)")
+                                 .arg(changed)
+                                 .arg(changed.toLongLong() / 512)),
+             qPrintable(output));
 }
 
 QUILLMERE_TEST_MAIN(GuestDisc)

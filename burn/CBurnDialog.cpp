@@ -44,6 +44,7 @@ void CBurnDialog::connectForm()
     connect(m_Form.burn, qOverload<>(&CImageButton::clicked), this, &CBurnDialog::onBurn);
     connect(&m_Checksum, &ChecksumCheck::changed, this, &CBurnDialog::showChecksum);
     connect(m_Form.isofile, &QLineEdit::textChanged, this, &CBurnDialog::startChecksum);
+    connect(m_ProgressDialog, &CProgressDialog::SigCancel, this, &CBurnDialog::onProgressStop);
     connect(m_Form.ptlist, qOverload<int>(&QComboBox::currentIndexChanged), this, &CBurnDialog::OnMBRSelect);
     connect(m_Form.writelist, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CBurnDialog::OnWriteWaySelect);

@@ -7,6 +7,7 @@
 #include "services/ToolRun.h"
 #include "widgets/ImageDialog.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
 #include <QStringList>
@@ -104,11 +105,18 @@ private:
     bool fail(const QString& step, const QString& toolLine);
 
     void burnDisc(const QString& iso);
+    // The burn has begun to read the disc back: its own text, rate and Stop.
+    void showDiscVerification(int percent);
+    void onProgressStop();
     void showFailure();
     void endBurn(bool succeeded, const QString& success);
 
     BurnPageForm m_Form;
     ChecksumCheck m_Checksum;
+    // The disc burn's read-back: whether it runs, since when, and the bytes it reads.
+    bool m_DiscVerifying = false;
+    QElapsedTimer m_DiscVerifyTimer;
+    qint64 m_DiscImageSize = 0;
     CProgressDialog* m_ProgressDialog = nullptr;
     LabelPreview* m_LabelPreview = nullptr;
     ToolRun m_DiscRun; // the disc burn

@@ -76,19 +76,58 @@ void CBurnDialog::burnDisc(const QString& iso)
     m_ProgressDialog->SetRange(0, 100);
     m_ProgressDialog->SetValue(0);
     m_ProgressDialog->SetText(tr("Burning the disc..."));
+    m_DiscVerifying = false;
+    m_DiscImageSize = QFileInfo(iso).size();
     const DiskTools::ToolCall call = DiskTools::burn(iso, device);
     m_DiscRun.start(call.program, call.args);
 }
 
 void CBurnDialog::onDVDBurnOutput(QString line)
 {
+    if (HdiutilOutput::beginsVerification(line)) {
+        m_DiscVerifying = true;
+        m_DiscVerifyTimer.start();
+        m_ProgressDialog->EnableCancel();
+        showDiscVerification(0);
+        return;
+    }
     const int percent = HdiutilOutput::percentComplete(line);
-    if (percent >= 0)
+    if (percent < 0)
+        return;
+    if (m_DiscVerifying)
+        showDiscVerification(percent);
+    else
         m_ProgressDialog->SetValue(percent);
+}
+
+void CBurnDialog::showDiscVerification(int percent)
+{
+    const qint64 milliseconds = m_DiscVerifyTimer.elapsed();
+    const double megabytes = double(m_DiscImageSize) * percent / 100 / (1024 * 1024);
+    QString text = tr("Reading the disc back to compare it...");
+    if (percent > 0 && milliseconds > 0)
+        text += "\n" + tr("%1 MB/s").arg(megabytes * 1000 / milliseconds, 0, 'f', 1);
+    m_ProgressDialog->SetText(text);
+    m_ProgressDialog->SetValue(percent);
+}
+
+// Stop is offered only while the disc is read back: the disc is written,
+// and the user is told that it was not verified.
+void CBurnDialog::onProgressStop()
+{
+    if (!m_DiscVerifying || !m_DiscRun.isRunning())
+        return;
+    m_DiscRun.stop();
+    m_DiscVerifying = false;
+    m_ProgressDialog->hide();
+    m_Burning = false;
+    Util::ShowError(tr("The disc was written, but it was not verified: the comparison with the image was stopped."));
+    emit burnEnded(false);
 }
 
 void CBurnDialog::onDVDBurnFinished()
 {
+    m_DiscVerifying = false;
     const RunResult result = m_DiscRun.result();
     m_ProgressDialog->hide();
     if (!result.succeeded())

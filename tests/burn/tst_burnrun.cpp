@@ -460,9 +460,12 @@ void TestBurnRun::discBurn_data()
     QTest::addColumn<bool>("drive");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    QTest::newRow("burned") << true << 0 << "Burning disc successfully.";
-    QTest::newRow("no blank disc") << true << 1 << "hdiutil: burn failed - No media in drive";
-    QTest::newRow("no drive listed") << false << 0 << "";
+    QTest::addColumn<QByteArray>("readBack"); // the tool's lines once it reads the disc back
+    const QByteArray verifying = "DRStatusStateKey: DRStatusStateVerifying\nDRStatusPercentCompleteKey: 0.25\n";
+    QTest::newRow("burned") << true << 0 << "Burning disc successfully." << QByteArray();
+    QTest::newRow("burned and read back") << true << 0 << "Burning disc successfully." << verifying;
+    QTest::newRow("no blank disc") << true << 1 << "hdiutil: burn failed - No media in drive" << QByteArray();
+    QTest::newRow("no drive listed") << false << 0 << "" << QByteArray();
 }
 
 void TestBurnRun::discBurn()
@@ -470,10 +473,11 @@ void TestBurnRun::discBurn()
     QFETCH(bool, drive);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
+    QFETCH(QByteArray, readBack);
     BurnPageDriver driver;
     if (!drive)
         driver.drutil.on("status", {});
-    const QByteArray progress = "DRStatusPercentCompleteKey: 0.5\nDRStatusPercentCompleteKey: 1\n";
+    const QByteArray progress = "DRStatusPercentCompleteKey: 0.5\nDRStatusPercentCompleteKey: 1\n" + readBack;
     driver.hdiutil.on("burn *", {exitCode ? progress + message.toUtf8() + "\n" : progress, exitCode, 300});
     CBurnDialog* page = driver.openPage();
     page->form().isofile->setText(m_Iso);
@@ -494,6 +498,9 @@ void TestBurnRun::discBurn()
     QVERIFY(BurnPageDriver::journal().contains("hdiutil burn -device /dev/disk4 -verbose " + m_Iso));
     QVERIFY2(answerer.lastText().contains(message), qPrintable(answerer.lastText()));
     QCOMPARE(answerer.lastText().startsWith("Burn Failed!"), exitCode != 0);
+    // The read-back has its own text and starts its progress again.
+    QCOMPARE(page->progressDialog()->text().startsWith("Reading the disc back"), !readBack.isEmpty());
+    QCOMPARE(page->progressDialog()->value(), readBack.isEmpty() ? 100 : 25);
 }
 
 void TestBurnRun::discProgress_data()

@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>SHA-256 des Abbilds wird berechnet,
 um es mit %1 zu vergleichen...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>Disc wird zum Vergleich zurückgelesen...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>Die Disc wurde geschrieben, aber nicht geprüft: Der Vergleich mit dem Abbild wurde angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -839,6 +851,32 @@ um es mit %1 zu vergleichen...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>Die CD/DVD wurde kopiert!</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>Die Disc wird Sektor für Sektor gelesen...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>Die Dateien der Disc werden gelesen...
+Ihre Starteinträge bleiben nicht erhalten.</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>Das Abbild wird mit der Disc verglichen...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>Das Abbild wurde als %1 gespeichert, aber nicht mit der Disc verglichen: Die Prüfung wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>Das Abbild enthält die Sektoren der Disc samt ihren Starteinträgen und wurde mit der Disc verglichen.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>Das Abbild enthält die Dateien der Disc und wurde mit ihnen verglichen. Die Disc hat mehr als eine Spur, daher bleiben ihre Starteinträge nicht erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1204,6 +1242,18 @@ um es mit %1 zu vergleichen...</translation>
         <source>Not in the image: %1.</source>
         <translation>Nicht im Abbild: %1.</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>Die Kopie ist zu kurz: Sie endet nach %1 von %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>Anders als auf der Disc: %1.</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>Nicht auf der Disc: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1256,6 +1306,19 @@ um es mit %1 zu vergleichen...</translation>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>Prüfen Sie, ob %1 installiert ist, und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>hdiutil wurde beendet, ohne das Abbild zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>Das Abbild enthält nicht, was die Disc enthält:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>Computing the image&apos;s SHA-256
 to compare it with %1...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>Reading the disc back to compare it...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>The disc was written, but it was not verified: the comparison with the image was stopped.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -839,6 +851,32 @@ to compare it with %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>The CD/DVD was copied successfully!</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>Reading the disc sector by sector...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>Reading the disc&apos;s files...
+Its boot records are not kept.</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>Checking the image against the disc...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>The image was saved as %1, but it was not checked against the disc: the check was stopped.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1204,6 +1242,18 @@ to compare it with %1...</translation>
         <source>Not in the image: %1.</source>
         <translation>Not in the image: %1.</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>The copy is cut short: it ends after %1 of %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>Different from the disc: %1.</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>Not on the disc: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1256,6 +1306,19 @@ to compare it with %1...</translation>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>Check that %1 is installed, then try again.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>hdiutil ended without writing the image.</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>The image does not hold what the disc holds:
+%1</translation>
     </message>
 </context>
 </TS>

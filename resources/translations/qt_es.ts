@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>Calculando el SHA-256 de la imagen
 para compararlo con %1...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>Releyendo el disco para compararlo...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>El disco se escribió, pero no se verificó: la comparación con la imagen se detuvo.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -839,6 +851,32 @@ para compararlo con %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>¡El CD/DVD se copió correctamente!</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>Leyendo el disco sector a sector...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>Leyendo los archivos del disco...
+Sus registros de arranque no se conservan.</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>Comprobando la imagen con el disco...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>La imagen se guardó como %1, pero no se comprobó con el disco: la comprobación se detuvo.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>La imagen contiene los sectores del disco, incluidos sus registros de arranque, y se comprobó con el disco.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>La imagen contiene los archivos del disco y se comprobó con ellos. El disco tiene más de una pista, por lo que sus registros de arranque no se conservan.</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1204,6 +1242,18 @@ para compararlo con %1...</translation>
         <source>Not in the image: %1.</source>
         <translation>No está en la imagen: %1.</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>La copia está incompleta: termina tras %1 de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>Distinto del disco: %1.</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>No está en el disco: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1256,6 +1306,19 @@ para compararlo con %1...</translation>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>Compruebe que %1 esté instalado y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>hdiutil terminó sin escribir la imagen.</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>La imagen no contiene lo que contiene el disco:
+%1</translation>
     </message>
 </context>
 </TS>

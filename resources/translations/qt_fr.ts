@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>Calcul du SHA-256 de l’image
 pour le comparer à %1...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>Relecture du disque pour comparaison...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 Mo/s</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>Le disque a été écrit, mais il n’a pas été vérifié : la comparaison avec l’image a été arrêtée.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -839,6 +851,32 @@ pour le comparer à %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>Le CD/DVD a été copié avec succès !</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>Lecture du disque secteur par secteur...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>Lecture des fichiers du disque...
+Ses enregistrements d’amorçage ne sont pas conservés.</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>Vérification de l’image par rapport au disque...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>L’image a été enregistrée sous %1, mais elle n’a pas été vérifiée par rapport au disque : la vérification a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>L’image contient les secteurs du disque, enregistrements d’amorçage compris, et a été vérifiée par rapport au disque.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>L’image contient les fichiers du disque et a été vérifiée par rapport à eux. Le disque comporte plusieurs pistes : ses enregistrements d’amorçage ne sont donc pas conservés.</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1204,6 +1242,18 @@ pour le comparer à %1...</translation>
         <source>Not in the image: %1.</source>
         <translation>Absent de l’image : %1.</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>La copie est tronquée : elle s’arrête après %1 octets sur %2.</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>Différent du disque : %1.</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>Absent du disque : %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1256,6 +1306,19 @@ pour le comparer à %1...</translation>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>Vérifiez que %1 est installé, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>hdiutil s’est terminé sans écrire l’image.</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>L’image ne contient pas ce que contient le disque :
+%1</translation>
     </message>
 </context>
 </TS>

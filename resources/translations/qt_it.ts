@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>Calcolo dello SHA-256 dell’immagine
 per confrontarlo con %1...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>Rilettura del disco per il confronto...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>Il disco è stato scritto, ma non è stato verificato: il confronto con l’immagine è stato interrotto.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -839,6 +851,32 @@ per confrontarlo con %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>CD/DVD copiato correttamente!</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>Lettura del disco settore per settore...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>Lettura dei file del disco...
+I record di avvio non vengono mantenuti.</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>Verifica dell’immagine rispetto al disco...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>L’immagine è stata salvata come %1, ma non è stata verificata rispetto al disco: la verifica è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>L’immagine contiene i settori del disco, record di avvio compresi, ed è stata verificata rispetto al disco.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>L’immagine contiene i file del disco ed è stata verificata rispetto a essi. Il disco ha più di una traccia, quindi i record di avvio non vengono mantenuti.</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1204,6 +1242,18 @@ per confrontarlo con %1...</translation>
         <source>Not in the image: %1.</source>
         <translation>Non presente nell’immagine: %1.</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>La copia è troncata: termina dopo %1 di %2 byte.</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>Diverso dal disco: %1.</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>Non presente sul disco: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1256,6 +1306,19 @@ per confrontarlo con %1...</translation>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>Verifica che %1 sia installato, poi riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>hdiutil è terminato senza scrivere l’immagine.</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>L’immagine non contiene ciò che contiene il disco:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>%1 と比較するために
 イメージの SHA-256 を計算しています...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>ディスクを読み戻して比較しています...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/秒</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>ディスクは書き込まれましたが、検証されていません：イメージとの比較は停止されました。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -838,6 +850,32 @@ to compare it with %1...</source>
         <source>Copy CD/DVD successfully!</source>
         <translation>CD/DVD をコピーしました！</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>ディスクをセクターごとに読み取っています...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>ディスクのファイルを読み取っています...
+ブートレコードは保持されません。</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>イメージをディスクと照合しています...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>イメージは %1 として保存されましたが、ディスクとの照合は行われていません：照合は停止されました。</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>イメージにはブートレコードを含むディスクのセクターが収められ、ディスクと照合済みです。</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>イメージにはディスクのファイルが収められ、それらと照合済みです。ディスクに複数のトラックがあるため、ブートレコードは保持されていません。</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1202,6 +1240,18 @@ to compare it with %1...</source>
         <source>Not in the image: %1.</source>
         <translation>イメージにないもの：%1。</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>コピーが途中で切れています：%2 バイト中 %1 バイトで終わっています。</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>ディスクと異なるもの：%1。</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>ディスクにないもの：%1。</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1253,6 +1303,19 @@ to compare it with %1...</source>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>%1 がインストールされているか確認してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>hdiutil はイメージを書き込まずに終了しました。</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>イメージの内容がディスクの内容と一致しません：
+%1</translation>
     </message>
 </context>
 </TS>

@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>SHA-256 van het image wordt berekend
 om het met %1 te vergelijken...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>Schijf wordt teruggelezen ter vergelijking...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>De schijf is geschreven, maar niet gecontroleerd: de vergelijking met het image is gestopt.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -839,6 +851,32 @@ om het met %1 te vergelijken...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>De cd/dvd is gekopieerd!</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>De schijf wordt sector voor sector gelezen...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>De bestanden van de schijf worden gelezen...
+De opstartrecords blijven niet behouden.</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>Het image wordt met de schijf vergeleken...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>Het image is opgeslagen als %1, maar niet met de schijf vergeleken: de controle is gestopt.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>Het image bevat de sectoren van de schijf, inclusief de opstartrecords, en is met de schijf vergeleken.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>Het image bevat de bestanden van de schijf en is daarmee vergeleken. De schijf heeft meer dan één spoor, dus de opstartrecords blijven niet behouden.</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1204,6 +1242,18 @@ om het met %1 te vergelijken...</translation>
         <source>Not in the image: %1.</source>
         <translation>Niet in het image: %1.</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>De kopie is te kort: ze eindigt na %1 van %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>Anders dan op de schijf: %1.</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>Niet op de schijf: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1256,6 +1306,19 @@ om het met %1 te vergelijken...</translation>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>Controleer of %1 is geïnstalleerd en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>hdiutil is gestopt zonder het image te schrijven.</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>Het image bevat niet wat de schijf bevat:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>Obliczanie SHA-256 obrazu
 w celu porównania z %1...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>Odczytywanie płyty do porównania...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>Płyta została zapisana, ale nie została sprawdzona: porównywanie z obrazem zatrzymano.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -840,6 +852,32 @@ w celu porównania z %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>Płyta CD/DVD została skopiowana!</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>Odczytywanie płyty sektor po sektorze...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>Odczytywanie plików z płyty...
+Rekordy rozruchowe nie są zachowywane.</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>Sprawdzanie obrazu z płytą...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>Obraz zapisano jako %1, ale nie sprawdzono go z płytą: sprawdzanie zostało zatrzymane.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>Obraz zawiera sektory płyty wraz z rekordami rozruchowymi i został sprawdzony z płytą.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>Obraz zawiera pliki z płyty i został z nimi sprawdzony. Płyta ma więcej niż jedną ścieżkę, więc jej rekordy rozruchowe nie są zachowane.</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1206,6 +1244,18 @@ w celu porównania z %1...</translation>
         <source>Not in the image: %1.</source>
         <translation>Brak w obrazie: %1.</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>Kopia jest niepełna: kończy się po %1 z %2 bajtów.</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>Inne niż na płycie: %1.</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>Brak na płycie: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1259,6 +1309,19 @@ w celu porównania z %1...</translation>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>Sprawdź, czy %1 jest zainstalowany, i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>hdiutil zakończył działanie bez zapisania obrazu.</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>Obraz nie zawiera tego, co płyta:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>Calculando o SHA-256 da imagem
 para compará-lo com %1...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>Lendo o disco de volta para comparar...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>O disco foi gravado, mas não foi verificado: a comparação com a imagem foi interrompida.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -839,6 +851,32 @@ para compará-lo com %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>O CD/DVD foi copiado com sucesso!</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>Lendo o disco setor por setor...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>Lendo os arquivos do disco...
+Os registros de inicialização não são mantidos.</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>Verificando a imagem em relação ao disco...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>A imagem foi salva como %1, mas não foi verificada em relação ao disco: a verificação foi interrompida.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>A imagem contém os setores do disco, incluindo os registros de inicialização, e foi verificada em relação ao disco.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>A imagem contém os arquivos do disco e foi verificada em relação a eles. O disco tem mais de uma trilha, por isso os registros de inicialização não são mantidos.</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1204,6 +1242,18 @@ para compará-lo com %1...</translation>
         <source>Not in the image: %1.</source>
         <translation>Não está na imagem: %1.</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>A cópia está incompleta: termina após %1 de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>Diferente do disco: %1.</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>Não está no disco: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1256,6 +1306,19 @@ para compará-lo com %1...</translation>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>Verifique se o %1 está instalado e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>O hdiutil terminou sem gravar a imagem.</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>A imagem não contém o que o disco contém:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>Вычисление SHA-256 образа
 для сравнения с %1...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>Обратное чтение диска для сравнения...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 МБ/с</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>Диск записан, но не проверен: сравнение с образом было остановлено.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -840,6 +852,32 @@ to compare it with %1...</source>
         <source>Copy CD/DVD successfully!</source>
         <translation>CD/DVD успешно скопирован!</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>Чтение диска посекторно...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>Чтение файлов диска...
+Загрузочные записи не сохраняются.</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>Проверка образа по диску...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>Образ сохранён как %1, но не проверен по диску: проверка была остановлена.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>Образ содержит секторы диска вместе с загрузочными записями и проверен по диску.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>Образ содержит файлы диска и проверен по ним. На диске больше одной дорожки, поэтому загрузочные записи не сохранены.</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1206,6 +1244,18 @@ to compare it with %1...</source>
         <source>Not in the image: %1.</source>
         <translation>Нет в образе: %1.</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>Копия обрезана: она заканчивается после %1 из %2 байт.</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>Отличается от диска: %1.</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>Нет на диске: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1259,6 +1309,19 @@ to compare it with %1...</source>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>Проверьте, что %1 установлен, и повторите попытку.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>hdiutil завершился, не записав образ.</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>Образ не совпадает с содержимым диска:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>Avbildens SHA-256 beräknas
 för att jämföras med %1...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>Skivan läses tillbaka för jämförelse...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/s</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>Skivan skrevs men verifierades inte: jämförelsen med avbilden stoppades.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -839,6 +851,32 @@ för att jämföras med %1...</translation>
         <source>Copy CD/DVD successfully!</source>
         <translation>Cd/dvd-skivan har kopierats!</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>Skivan läses sektor för sektor...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>Skivans filer läses...
+Startposterna behålls inte.</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>Avbilden kontrolleras mot skivan...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>Avbilden sparades som %1 men kontrollerades inte mot skivan: kontrollen stoppades.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>Avbilden innehåller skivans sektorer, startposterna inräknade, och har kontrollerats mot skivan.</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>Avbilden innehåller skivans filer och har kontrollerats mot dem. Skivan har mer än ett spår, så startposterna behålls inte.</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1204,6 +1242,18 @@ för att jämföras med %1...</translation>
         <source>Not in the image: %1.</source>
         <translation>Finns inte i avbilden: %1.</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>Kopian är avkortad: den slutar efter %1 av %2 byte.</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>Skiljer sig från skivan: %1.</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>Finns inte på skivan: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1256,6 +1306,19 @@ för att jämföras med %1...</translation>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>Kontrollera att %1 är installerat och försök igen.</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>hdiutil avslutades utan att skriva avbilden.</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>Avbilden innehåller inte det som skivan innehåller:
+%1</translation>
     </message>
 </context>
 </TS>

@@ -317,6 +317,18 @@ to compare it with %1...</source>
         <translation>正在计算映像的 SHA-256，
 以便与 %1 比较...</translation>
     </message>
+    <message>
+        <source>Reading the disc back to compare it...</source>
+        <translation>正在回读光盘进行比较...</translation>
+    </message>
+    <message>
+        <source>%1 MB/s</source>
+        <translation>%1 MB/秒</translation>
+    </message>
+    <message>
+        <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
+        <translation>光盘已写入，但未经验证：与映像的比较已被停止。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -838,6 +850,32 @@ to compare it with %1...</source>
         <source>Copy CD/DVD successfully!</source>
         <translation>CD/DVD 复制成功！</translation>
     </message>
+    <message>
+        <source>Reading the disc sector by sector...</source>
+        <translation>正在逐扇区读取光盘...</translation>
+    </message>
+    <message>
+        <source>Reading the disc&apos;s files...
+Its boot records are not kept.</source>
+        <translation>正在读取光盘中的文件...
+不保留其启动记录。</translation>
+    </message>
+    <message>
+        <source>Checking the image against the disc...</source>
+        <translation>正在将映像与光盘进行核对...</translation>
+    </message>
+    <message>
+        <source>The image was saved as %1, but it was not checked against the disc: the check was stopped.</source>
+        <translation>映像已保存为 %1，但未与光盘核对：核对已被停止。</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s sectors, its boot records included, and was checked against the disc.</source>
+        <translation>映像包含光盘的全部扇区（含启动记录），并已与光盘核对。</translation>
+    </message>
+    <message>
+        <source>The image holds the disc&apos;s files and was checked against them. The disc has more than one track, so its boot records are not kept.</source>
+        <translation>映像包含光盘中的文件，并已与其核对。该光盘有多个轨道，因此未保留其启动记录。</translation>
+    </message>
 </context>
 <context>
     <name>CProgressDialog</name>
@@ -1202,6 +1240,18 @@ to compare it with %1...</source>
         <source>Not in the image: %1.</source>
         <translation>映像中没有：%1。</translation>
     </message>
+    <message>
+        <source>The copy is cut short: it ends after %1 of %2 bytes.</source>
+        <translation>副本不完整：它在 %2 字节中的第 %1 字节处结束。</translation>
+    </message>
+    <message>
+        <source>Different from the disc: %1.</source>
+        <translation>与光盘不同：%1。</translation>
+    </message>
+    <message>
+        <source>Not on the disc: %1.</source>
+        <translation>光盘上没有：%1。</translation>
+    </message>
 </context>
 <context>
     <name>ChecksumCheck</name>
@@ -1253,6 +1303,19 @@ to compare it with %1...</source>
     <message>
         <source>Check that %1 is installed, then try again.</source>
         <translation>请检查 %1 是否已安装，然后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>DiscCopyJob</name>
+    <message>
+        <source>hdiutil ended without writing the image.</source>
+        <translation>hdiutil 已结束，但未写入映像。</translation>
+    </message>
+    <message>
+        <source>The image does not hold what the disc holds:
+%1</source>
+        <translation>映像与光盘的内容不一致：
+%1</translation>
     </message>
 </context>
 </TS>

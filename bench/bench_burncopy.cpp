@@ -12,7 +12,6 @@
 #include "services/DiskInfoParser.h"
 #include "services/Util.h"
 #include "shell/Startup.h"
-#include "support/BurnImages.h"
 #include "support/BurnPageDriver.h"
 #include "support/LoopDisk.h"
 #include "widgets/CMyComboBox.h"
@@ -105,7 +104,6 @@ int main(int argc, char** argv)
         return 0;
     }
     Startup::putDiskToolsOnPath(Util::GetCurrentExePath());
-    BurnImages::keepEnvironmentThroughSudo();
     const QString dir = freshDir("bench-burn");
     QDir().mkpath(dir + "/root/data");
     std::printf("building a %lld MB image...\n", kFileCount * kFileSize / (1024 * 1024));

@@ -1,5 +1,6 @@
 #include "burn/BurnJob.h"
 
+#include "services/AdminSession.h"
 #include "services/ContentVerifier.h"
 #include "services/DiskInfoParser.h"
 #include "services/DiskTools.h"
@@ -27,6 +28,18 @@ RunResult BurnJob::runTool(const QString& program, const QStringList& args, QStr
     return result;
 }
 
+bool BurnJob::runAdminStep(AdminSession* admin, const QStringList& command, const LineHandler& onLine)
+{
+    QMetaObject::Connection lines;
+    if (onLine)
+        lines = connect(admin, &AdminSession::stepLine, this, onLine);
+    m_AdminStep = admin;
+    const AdminSession::Step step = admin->run(command);
+    m_AdminStep = nullptr;
+    disconnect(lines);
+    return step.done || fail(step.lastLine);
+}
+
 void BurnJob::addStep(const QString& name, const QString& text, const Work& work)
 {
     m_Steps.append({name, text, work, false});
@@ -45,6 +58,8 @@ void BurnJob::stop()
     m_Run.stop();
     if (m_Verifier)
         m_Verifier->stop();
+    if (m_AdminStep)
+        m_AdminStep->stopStep();
 }
 
 ContentReport BurnJob::checkContent(const ContentComparison::Setup& setup, const ContentProgress& onProgress)
@@ -142,4 +157,11 @@ void BurnJob::addDriveCheck(const QString& drive, qint64 bytes, const QString& i
                                                 "%1 was removed before everything was written to it.")
                         .arg(drive));
     });
+}
+
+void BurnJob::addHandBack(AdminSession* admin)
+{
+    addStep(QCoreApplication::translate("CBurnDialog", "Unmounting the USB drive"),
+            QCoreApplication::translate("CBurnDialog", "Writing the last data to the USB drive..."),
+            [=] { return runAdminStep(admin, {"handback"}); });
 }

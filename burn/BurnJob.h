@@ -10,6 +10,7 @@
 #include <QVector>
 #include <functional>
 
+class AdminSession;
 class ContentVerifier;
 
 // One way of writing an image to a USB drive, as a list of named steps that
@@ -60,6 +61,10 @@ public:
     // would otherwise be announced as written (the flush does not say that
     // its writes were lost).
     void addDriveCheck(const QString& drive, qint64 bytes, const QString& identity);
+    // Adds the step that hands the drive back: flushed, unmounted and
+    // powered off where the system allows, so that nothing of it stays
+    // mounted by root.
+    void addHandBack(AdminSession* admin);
 
 signals:
     // A step starts; text is what it does, for a progress display.
@@ -84,6 +89,10 @@ protected:
     // Ends the running step as failed with how the tool's run ended and its
     // own lines (ToolErrorText); returns false.
     bool fail(const RunResult& run, const QStringList& toolLines);
+    // Runs a step that needs administrator rights on the burn's session;
+    // onLine receives each line it prints. False (the step failed with the
+    // session's last line) when it was not done.
+    bool runAdminStep(AdminSession* admin, const QStringList& command, const LineHandler& onLine = LineHandler());
     // Ends the running step as failed with the tool's line; returns false.
     bool fail(const QString& toolLine);
     // Whether stop() was asked during the running verification step.
@@ -94,6 +103,7 @@ protected:
 private:
     ToolRun m_Run; // the running step's tool; stopped when the job goes mid-step
     ContentVerifier* m_Verifier = nullptr;
+    AdminSession* m_AdminStep = nullptr; // the session while it runs a step of this job
     struct Step
     {
         QString name;

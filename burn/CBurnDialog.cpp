@@ -2,6 +2,7 @@
 
 #include "burn/LabelPreview.h"
 
+#include "services/AdminSession.h"
 #include "services/DiscImageLayout.h"
 #include "services/Util.h"
 #include "widgets/CImageButton.h"

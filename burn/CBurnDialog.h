@@ -3,6 +3,7 @@
 #include "burn/BurnPageForm.h"
 #include "burn/TransferRate.h"
 #include "burn/ChecksumCheck.h"
+#include "services/AdminCommand.h"
 #include "services/DriveListParser.h"
 #include "services/ToolRun.h"
 #include "widgets/ImageDialog.h"
@@ -11,7 +12,9 @@
 #include <QHash>
 #include <QProcess>
 #include <QStringList>
+#include <memory>
 
+class AdminSession;
 class BurnJob;
 class CProgressDialog;
 class LabelPreview;
@@ -65,10 +68,13 @@ public slots:
     void onUSBBurnOutput(QString line);
     void onUSBFinished();
     void updateUI();
-    // identity: the drive's "Disk Identity:" as listed, handed to the
-    // boot step so that it writes that disk only.
-    void getParameterlist(QStringList& qstrlist, QString usbdrive, QString mntpoint,
-                          const QString& identity = QString());
+    // The administrator command of a USB burn for "/bin/bash": "-c" and the
+    // command that starts the disk tools' session for usbdrive, checked
+    // against identity ("Disk Identity:" as listed), the way given (pkexec,
+    // or sudo with the password prompt of the interface language); nothing
+    // when there is no way.
+    void getParameterlist(QStringList& qstrlist, QString usbdrive, QString identity,
+                          AdminCommand::Way way = AdminCommand::available());
 
 signals:
     // A burn has ended and its closing message has been answered.
@@ -96,6 +102,7 @@ private:
     bool checkIsDiscImage(const QString& iso);
     void burnUsb(UsbBurnPlan& plan);
     bool checkUsbTarget(UsbBurnPlan& plan);
+    bool authorize(const UsbBurnPlan& plan);
     bool confirmErase(const UsbBurnPlan& plan, const StartForecast& forecast);
     QString driveDescription(const QString& drive) const;
     bool isStillListedDrive(const QString& drive);
@@ -120,6 +127,7 @@ private:
     CProgressDialog* m_ProgressDialog = nullptr;
     LabelPreview* m_LabelPreview = nullptr;
     ToolRun m_DiscRun; // the disc burn
+    std::unique_ptr<AdminSession> m_Admin; // the burn's administrator session, while it runs
     DriveListParser::StatusState m_DriveStatus;
     QHash<QString, qint64> m_ListedUsb; // device -> size when listed
     QHash<QString, QString> m_ListedIdentity; // device -> "Disk Identity:" when listed

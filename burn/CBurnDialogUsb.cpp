@@ -1,6 +1,9 @@
 // The USB burn: the checks before anything is erased (the drive, its room,
-// the erase question that names it and says what it will start), then the
-// job of the chosen way of writing, with its progress and its outcome.
+// the one question for administrator rights, the erase question that names
+// the drive and says what it will start), then the job of the chosen way of
+// writing, with its progress and its outcome, and the drive handed back.
+// The steps that need administrator rights go to one session of the disk
+// tools (AdminSession), started before anything is erased.
 #include "burn/CBurnDialog.h"
 
 #include "burn/LabelPreview.h"
@@ -10,7 +13,8 @@
 #include "burn/StartForecast.h"
 #include "burn/UsbBurnPlan.h"
 #include "burn/UsbCopyJob.h"
-#include "services/BootStep.h"
+#include "services/AdminCommand.h"
+#include "services/AdminSession.h"
 #include "services/DiskInfoParser.h"
 #include "services/InterfaceLanguages.h"
 #include "services/ToolErrorText.h"
@@ -19,6 +23,7 @@
 #include "widgets/CProgressDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QLabel>
@@ -35,6 +40,7 @@ void CBurnDialog::burnUsb(UsbBurnPlan& plan)
     const StartForecast forecast = plan.forecast();
     const std::unique_ptr<BurnJob> job = plan.makeJob();
     const bool done = runJob(*job);
+    m_Admin.reset(); // whatever is left mounted of the drive is unmounted
     if (job->result().notVerified) {
         m_Burning = false;
         Util::ShowError(job->result().toolLine);
@@ -46,6 +52,7 @@ void CBurnDialog::burnUsb(UsbBurnPlan& plan)
     QStringList outcome{tr("Burning Successfully..."), forecast.sentence(hasBootRecord, copied)};
     if (copied && ImageKind::prefersDiskImage(plan.kind))
         outcome << tr("This image is made to be written as a disk image.");
+    outcome << tr("You can remove the USB drive now.");
     endBurn(done, outcome.join("\n"));
 }
 
@@ -106,10 +113,16 @@ bool CBurnDialog::checkUsbTarget(UsbBurnPlan& plan)
     plan.gpt = m_Form.ptlist->currentIndex() == 1;
     plan.personality = BurnOptions::personality(m_Form.sysfilelist->currentText().trimmed(), driveSize);
     plan.volume = m_LabelPreview->labelToWrite();
-    if (!confirmErase(plan, plan.forecast()))
+    if (!authorize(plan))
         return false;
+    plan.admin = m_Admin.get();
+    if (!confirmErase(plan, plan.forecast())) {
+        m_Admin.reset();
+        return false;
+    }
     BurnJob::syncDisks();
     if (!isStillListedDrive(plan.drive)) {
+        m_Admin.reset();
         fail(tr("Checking the USB drive"),
              tr("%1 is no longer the drive that was listed. Nothing was erased.").arg(plan.drive));
         showFailure();
@@ -117,6 +130,43 @@ bool CBurnDialog::checkUsbTarget(UsbBurnPlan& plan)
         return false;
     }
     return true;
+}
+
+// The one question of a burn: the session of the disk tools that does every
+// step needing administrator rights, started before the erase question.
+// false (after saying so) when it was not allowed or could not start.
+bool CBurnDialog::authorize(const UsbBurnPlan& plan)
+{
+    QStringList args;
+    getParameterlist(args, plan.drive, plan.identity);
+    if (args.isEmpty()) {
+        Util::ShowError(tr("Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write "
+                           "to the USB drive. Nothing was changed."));
+        return false;
+    }
+    m_Admin = std::make_unique<AdminSession>();
+    connect(m_Admin.get(), &AdminSession::stepLine, this,
+            [](const QString& line) { Util::WriteLog("CBurnDialog administrator session: " + line); });
+    const AdminSession::Start start = m_Admin->start("/bin/bash", args);
+    if (start == AdminSession::Start::Ready)
+        return true;
+    const QString line = m_Admin->failureLine();
+    m_Admin.reset();
+    Util::WriteLog("CBurnDialog administrator session: " + line);
+    if (start == AdminSession::Start::Refused) {
+        fail(tr("Checking the USB drive"),
+             tr("%1 is no longer the drive that was listed. Nothing was erased.").arg(plan.drive));
+        showFailure();
+        rebuildUsbList();
+        return false;
+    }
+    QString text = tr("Quillmere was not allowed to write to the USB drive. Nothing was changed.");
+    if (!AdminCommand::userIsAdministrator())
+        text += "\n" + tr("Only an administrator can allow it (%1). Ask one of them to enter their password "
+                          "when you burn, or to add you to the group sudo.")
+                           .arg(AdminCommand::administrators().join(", "));
+    Util::ShowError(text);
+    return false;
 }
 
 bool CBurnDialog::confirmErase(const UsbBurnPlan& plan, const StartForecast& forecast)
@@ -175,12 +225,17 @@ void CBurnDialog::onUSBBurnOutput(QString line)
     showProgress(percent, detail);
 }
 
-void CBurnDialog::getParameterlist(QStringList& qstrlist, QString usbdrive, QString mntpoint, const QString& identity)
+void CBurnDialog::getParameterlist(QStringList& qstrlist, QString usbdrive, QString identity, AdminCommand::Way way)
 {
-    const QString folder = BootStep::translationsFolder();
+    const QDir translations(QCoreApplication::applicationDirPath() + "/translations/");
     qDebug() << "start golbal langue***" << golbalLangue;
-    qDebug() << "translations path ***" << folder;
-    qDebug() << "js" << QDir(folder).absoluteFilePath("askpass.js");
-    qDebug() << "bootable" << BootStep::scriptPath();
-    UsbCopyJob::appendBootArguments(qstrlist, usbdrive, mntpoint, identity);
+    qDebug() << "translations path ***" << translations.path();
+    qDebug() << "helper" << AdminCommand::helperPath();
+    QString askpass = InterfaceLanguages::askpassScript(golbalLangue);
+    if (!translations.exists(askpass))
+        askpass = "askpass.js";
+    const QString command =
+        AdminCommand::sessionCommand(way, translations.absoluteFilePath(askpass), usbdrive, identity);
+    if (!command.isEmpty())
+        qstrlist << "-c" << command;
 }

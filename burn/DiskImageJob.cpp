@@ -1,9 +1,9 @@
 #include "burn/DiskImageJob.h"
 
-#include "services/DiskTools.h"
 #include "services/HdiutilOutput.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 DiskImageJob::DiskImageJob(const UsbBurnPlan& plan, QObject* parent) : BurnJob(parent), m_Plan(plan)
 {
@@ -17,14 +17,11 @@ DiskImageJob::DiskImageJob(const UsbBurnPlan& plan, QObject* parent) : BurnJob(p
 
 bool DiskImageJob::writeImage()
 {
-    const DiskTools::ToolCall call = DiskTools::writeImage(m_Plan.drive, m_Plan.iso, m_Plan.identity);
     m_Rate.start(m_Plan.isoSize);
     emit progress(0, QString());
-    QString message;
-    const RunResult result =
-        runTool(call.program, call.args, &message, [this](const QString& line) { readProgressLine(line); });
-    if (!result.succeeded())
-        return fail(result, {message});
+    if (!runAdminStep(m_Plan.admin, {"writeimage", QFileInfo(m_Plan.iso).absoluteFilePath()},
+                      [this](const QString& line) { readProgressLine(line); }))
+        return false;
     syncDisks();
     return true;
 }
@@ -33,17 +30,13 @@ bool DiskImageJob::writeImage()
 // compared with the image; a difference is named by its byte.
 bool DiskImageJob::verifyImage()
 {
-    const DiskTools::ToolCall call = DiskTools::verifyImage(m_Plan.drive, m_Plan.iso, m_Plan.identity);
     m_Rate.start(m_Plan.isoSize);
     emit progress(0, QString());
-    QString message;
-    const RunResult result =
-        runTool(call.program, call.args, &message, [this](const QString& line) { readProgressLine(line); });
+    const bool same = runAdminStep(m_Plan.admin, {"verifyimage", QFileInfo(m_Plan.iso).absoluteFilePath()},
+                                   [this](const QString& line) { readProgressLine(line); });
     if (verificationStopped())
         return failAsNotVerified();
-    if (!result.succeeded())
-        return fail(result, {message});
-    return true;
+    return same;
 }
 
 void DiskImageJob::readProgressLine(const QString& line)

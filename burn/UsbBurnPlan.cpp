@@ -31,5 +31,6 @@ std::unique_ptr<BurnJob> UsbBurnPlan::makeJob() const
     else
         job = std::make_unique<UsbCopyJob>(*this);
     job->addDriveCheck(drive, driveBytes, identity);
+    job->addHandBack(admin);
     return job;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+class AdminSession;
 class BurnJob;
 class MountedImage;
 struct StartForecast;
@@ -27,12 +28,17 @@ struct UsbBurnPlan
     bool gpt = false;    // a GPT instead of an MBR table (copying only)
     QString personality; // file system for partitionDisk
     QString volume;      // volume name
+    // The administrator's side of the burn (the disk tools' session for the
+    // drive), started before the erase question; every step that needs
+    // administrator rights goes to it.
+    AdminSession* admin = nullptr;
 
     // The image, its size, its layout and its kind, from its file and from
     // the image as mounted for inspection.
     void setImage(const QString& isoPath, const MountedImage& mounted);
     // What the drive will start once written this plan's way.
     StartForecast forecast() const;
-    // The job that writes the image this plan's way.
+    // The job that writes the image this plan's way, ending with the drive
+    // checked and handed back.
     std::unique_ptr<BurnJob> makeJob() const;
 };

@@ -5,10 +5,8 @@
 #include "burn/SyslinuxConfig.h"
 #include "services/ArchiveProgress.h"
 #include "services/ArchiveTool.h"
-#include "services/BootStep.h"
 #include "services/DiskTools.h"
 #include "services/EfiBootImage.h"
-#include "services/InterfaceLanguages.h"
 #include "services/Util.h"
 #include "services/WimTool.h"
 
@@ -52,13 +50,7 @@ UsbCopyJob::UsbCopyJob(const UsbBurnPlan& plan, QObject* parent) : BurnJob(paren
 
 bool UsbCopyJob::partition()
 {
-    const DiskTools::ToolCall call =
-        DiskTools::partitionDisk(m_Plan.drive, m_Plan.personality, m_Plan.volume, m_Plan.identity, m_Plan.gpt);
-    QString message;
-    const RunResult result = runTool(call.program, call.args, &message);
-    if (!result.succeeded())
-        return fail(result, {message});
-    return true;
+    return runAdminStep(m_Plan.admin, {"partition", m_Plan.gpt ? "GPT" : "MBR", m_Plan.personality, m_Plan.volume});
 }
 
 bool UsbCopyJob::findVolume()
@@ -72,30 +64,13 @@ bool UsbCopyJob::findVolume()
 
 bool UsbCopyJob::unmountDrive()
 {
-    const DiskTools::ShellCall call = DiskTools::unmountDisk(m_Plan.drive, m_Plan.identity);
-    RunResult result;
-    result.tool = call.program;
-    const QString output = Util::callexternapp(call.program, call.arguments, &result.exitCode);
-    // The short call tells no more than its exit code: -1 for a tool that
-    // did not start or crashed.
-    result.started = true;
-    result.crashed = result.exitCode < 0;
-    if (!result.succeeded())
-        return fail(result, {ToolRun::errorLineOf(output.split('\n'))});
-    return true;
+    return runAdminStep(m_Plan.admin, {"unmount"});
 }
 
 bool UsbCopyJob::makeBootable()
 {
-    QStringList args;
-    appendBootArguments(args, m_Plan.drive, m_MountPoint, m_Plan.identity);
-    // The shell writes the log anew; a link planted in its place goes first.
-    QFile::remove(BootStep::logPath());
-    RunResult result = runTool("/bin/bash", args, nullptr);
-    // The shell only carries the boot script, which says what failed.
-    result.tool = QFileInfo(BootStep::scriptPath()).fileName();
-    if (!result.succeeded())
-        return fail(result, {BootStep::lastLogLine()});
+    if (!runAdminStep(m_Plan.admin, {"bootable", m_MountPoint}))
+        return false;
     // syslinux's folder and loader are its own; the loader is patched as
     // it is installed, so only its being there is checked.
     m_OwnFolders << "syslinux";
@@ -255,22 +230,4 @@ bool UsbCopyJob::verifyCopy()
     if (!report.good())
         return fail(report.describe(2));
     return true;
-}
-
-void UsbCopyJob::appendBootArguments(QStringList& list, const QString& drive, const QString& mountPoint,
-                                     const QString& identity)
-{
-    const QDir translations(BootStep::translationsFolder());
-    const QString askpass = InterfaceLanguages::askpassScript(golbalLangue);
-    auto append = [&](const QString& file) {
-        list << "-c"
-             << BootStep::command(translations.absoluteFilePath(file), BootStep::scriptPath(), drive, mountPoint,
-                                  BootStep::logPath(), identity);
-    };
-    if (translations.exists(askpass)) {
-        append(askpass);
-        return;
-    }
-    if (list.isEmpty())
-        append("askpass.js");
 }

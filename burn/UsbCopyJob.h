@@ -7,7 +7,9 @@
 
 #include <QStringList>
 
-// Writing by copying the files: the drive partitioned and formatted with
+// Writing by copying the files (the steps that need administrator rights
+// on the burn's session: partition, unmount, bootable): the drive
+// partitioned and formatted with
 // one FAT volume, syslinux installed where a BIOS can start the image
 // through it, its configuration, the image's content copied with 7-Zip,
 // the loader of the image's UEFI boot image added where the image has no
@@ -22,14 +24,6 @@ public:
 
     // The mount point of the new volume, once formatted.
     QString mountPoint() const { return m_MountPoint; }
-    // Appends the boot step's arguments for "/bin/bash" to list: "-c" and
-    // the administrator command (see BootStep) with the password prompt of
-    // the interface language, "askpass.js" when that one is missing.
-    // identity: the drive's "Disk Identity:" as listed, so that the boot
-    // step writes that disk only.
-    static void appendBootArguments(QStringList& list, const QString& drive, const QString& mountPoint,
-                                    const QString& identity = QString());
-
     // The progress of a line of the copy (7-Zip's "-bsp2" output): its
     // percentage and a detail of the entry and the rate; false when the
     // line reports none.

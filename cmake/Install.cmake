@@ -10,6 +10,7 @@
 #   share/icons/hicolor/NxN/apps/quillmere.png
 #   share/icons/hicolor/scalable/apps/quillmere.svg
 #   share/man/man1/quillmere.1.gz
+#   share/polkit-1/actions/app.quillmere.Quillmere.policy   (Linux)
 #   share/doc/quillmere/copyright, changelog.Debian.gz
 #   share/lintian/overrides/quillmere
 #
@@ -121,5 +122,18 @@ install(FILES ${QUILLMERE_APPICON_DIR}/quillmere-scalable.svg
 install(FILES ${QUILLMERE_PACKAGE_FILES}/quillmere.1.gz DESTINATION share/man/man1)
 install(FILES ${QUILLMERE_PACKAGE_SOURCES}/quillmere.lintian-overrides
         DESTINATION share/lintian/overrides RENAME quillmere)
+
+# The polkit action of a USB burn's one question (pkexec starts the disk
+# tools' session, platform/disktools/BurnSession.h): it names the installed
+# program, below whatever prefix the install goes to.
+if(QUILLMERE_PLATFORM_TOOLS)
+  install(CODE "
+    set(QUILLMERE_HELPER_PATH \"\${CMAKE_INSTALL_PREFIX}/${QUILLMERE_INSTALL_APP_DIR}/disktools/quillmere-disktools\")
+    configure_file(\"${QUILLMERE_PACKAGE_SOURCES}/${QUILLMERE_DESKTOP_ID}.policy.in\"
+                   \"${QUILLMERE_PACKAGE_FILES}/${QUILLMERE_DESKTOP_ID}.policy\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/polkit-1/actions\" TYPE FILE
+         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+         FILES \"${QUILLMERE_PACKAGE_FILES}/${QUILLMERE_DESKTOP_ID}.policy\")")
+endif()
 install(FILES ${QUILLMERE_PACKAGE_SOURCES}/copyright ${QUILLMERE_PACKAGE_FILES}/changelog.Debian.gz
         DESTINATION share/doc/quillmere)

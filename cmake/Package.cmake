@@ -20,7 +20,7 @@ set(QUILLMERE_DEB_DEPENDS
   dosfstools       # formats the USB drive's FAT32 volume
   fdisk            # partitions the USB drive (sfdisk)
   xorriso          # burns DVDs and CDs
-  sudo             # runs the boot step as administrator
+  "pkexec | sudo"  # runs the administrator's side of a USB burn (one question through polkit; sudo where polkit is missing)
   eject            # ejects discs
   fuseiso          # mounts ISO images through FUSE
   fusefat)         # mounts FAT volumes through FUSE

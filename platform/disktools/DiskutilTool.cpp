@@ -6,6 +6,7 @@
 #include "platform/disktools/DiskImageWriter.h"
 #include "platform/disktools/DiskInfoFormatter.h"
 #include "platform/disktools/DiskListFormatter.h"
+#include "platform/disktools/DriveRelease.h"
 #include "platform/disktools/FatLabel.h"
 #include "platform/disktools/OpticalDrives.h"
 #include "platform/disktools/OptionParser.h"
@@ -44,7 +45,7 @@ int usage()
     return refuse("usage: diskutil list [DEVICE] | info DEVICE | "
                   "partitionDisk [-identity ID] DEVICE 1 MBR|GPT FORMAT NAME R | writeImage [-identity ID] DEVICE IMAGE | verifyImage [-identity ID] DEVICE IMAGE | "
                   "unmountDisk [-identity ID] [force] DEVICE | mount [-mountPoint FOLDER] PARTITION | "
-                  "unmount [force] PARTITION | fatLabel NAME");
+                  "unmount [force] PARTITION | eject DEVICE | fatLabel NAME");
 }
 
 int asAdministrator(const QString& verb, const QStringList& arguments)
@@ -126,6 +127,8 @@ int DiskutilTool::run(const QStringList& arguments)
         Console::out(FatLabel::report(rest.first()));
         return 0;
     }
+    if (verb == "eject")
+        return eject(rest);
     return usage();
 }
 
@@ -353,5 +356,21 @@ int DiskutilTool::unmount(const QStringList& arguments)
             return refuse("Unmount of " + partition->kernelName + " failed: " + error);
     }
     Console::out("Volume " + partition->label + " on " + partition->kernelName + " unmounted\n");
+    return 0;
+}
+
+// Never asks for rights: a volume the user may not unmount is named instead.
+int DiskutilTool::eject(const QStringList& arguments)
+{
+    if (arguments.size() != 1)
+        return usage();
+    QString refusal;
+    const DiskInventory inventory = SystemState::read();
+    const BlockDevice* disk = DiskGuard::changeableDisk(inventory, named(arguments[0]), &refusal);
+    if (!disk)
+        return refuse("will not eject: " + refusal);
+    if (!DriveRelease::eject(inventory, *disk, &refusal))
+        return refuse("Eject of " + disk->kernelName + " failed: " + refusal);
+    Console::out("Disk " + disk->path + " ejected\n");
     return 0;
 }

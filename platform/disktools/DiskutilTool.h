@@ -20,4 +20,5 @@ private:
     static int unmountDisk(const QStringList& arguments);
     static int mount(const QStringList& arguments);
     static int unmount(const QStringList& arguments);
+    static int eject(const QStringList& arguments);
 };

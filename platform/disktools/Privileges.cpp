@@ -10,7 +10,9 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include <grp.h>
 #include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -42,16 +44,40 @@ bool Privileges::isAdministrator()
 Privileges::Owner Privileges::owner()
 {
     Owner owner{uint(getuid()), uint(getgid()), userName(getuid())};
+    if (!isAdministrator())
+        return owner;
     bool uidOk = false;
+    // pkexec says only who called it; the group is the account's own.
+    const uint pkexecUid = qEnvironmentVariable("PKEXEC_UID").toUInt(&uidOk);
+    if (uidOk) {
+        const passwd* entry = getpwuid(pkexecUid);
+        if (entry)
+            return Owner{pkexecUid, uint(entry->pw_gid), userName(pkexecUid)};
+    }
     bool gidOk = false;
     const uint sudoUid = qEnvironmentVariable("SUDO_UID").toUInt(&uidOk);
     const uint sudoGid = qEnvironmentVariable("SUDO_GID").toUInt(&gidOk);
-    if (isAdministrator() && uidOk && gidOk) {
+    if (uidOk && gidOk) {
         owner.uid = sudoUid;
         owner.gid = sudoGid;
         owner.name = userName(sudoUid); // the account's name, whatever SUDO_USER says
     }
     return owner;
+}
+
+bool Privileges::ownerMayRead(const QString& path)
+{
+    const Owner who = owner();
+    const QByteArray name = who.name.toLocal8Bit();
+    const QByteArray file = QFile::encodeName(path);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool becameUser = initgroups(name.constData(), gid_t(who.gid)) == 0 &&
+                                setgid(gid_t(who.gid)) == 0 && setuid(uid_t(who.uid)) == 0;
+        _exit(becameUser && access(file.constData(), R_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 QString Privileges::toolsFolder()

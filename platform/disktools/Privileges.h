@@ -18,9 +18,12 @@ public:
     };
 
     static bool isAdministrator();
-    // The user the volumes are mounted for: the one who called sudo, or
-    // the one running the tool.
+    // The user the volumes are mounted for: the one who called pkexec or
+    // sudo, or the one running the tool.
     static Owner owner();
+    // Whether owner() may read the file at path (as that user, with the
+    // user's groups; checked in a child process that becomes the user).
+    static bool ownerMayRead(const QString& path);
     // Replaces this process by "sudo --askpass -- TOOL ARGUMENTS" (the tool
     // by its absolute path). Returns only when that cannot be done, with
     // the exit status to end with.

@@ -17,10 +17,12 @@
 //   QUILLMERE_TEST_OPTICAL_DRIVE=FILE      a file taken as an optical drive
 //
 // As "mkbootable" (a link in the application folder) it makes a USB drive
-// bootable (see BootSetup.h). Called by another name
+// bootable (see BootSetup.h); "quillmere-disktools session DEVICE ID" is
+// the administrator's side of one USB burn (BurnSession.h). Called by another name
 // ("quillmere-disktools"), the first argument names the tool:
 // quillmere-disktools diskutil list.
 #include "platform/disktools/BootSetup.h"
+#include "platform/disktools/BurnSession.h"
 #include "platform/disktools/Console.h"
 #include "platform/disktools/DiskutilTool.h"
 #include "platform/disktools/HdiutilTool.h"
@@ -46,9 +48,11 @@ int main(int argc, char* argv[])
         return SmallTools::mount(arguments);
     if (tool == "mkbootable")
         return BootSetup::run(arguments);
+    if (tool == "session")
+        return BurnSession::run(arguments);
     if (tool == "sync")
         return SmallTools::passOn("sync", arguments);
     Console::error("quillmere-disktools",
-                   "called as " + tool + "; the tools are diskutil, hdiutil, drutil, mount and mkbootable");
+                   "called as " + tool + "; the tools are diskutil, hdiutil, drutil, mount, mkbootable and session");
     return 2;
 }

@@ -329,6 +329,26 @@ um es mit %1 zu vergleichen...</translation>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>Die Disc wurde geschrieben, aber nicht geprüft: Der Vergleich mit dem Abbild wurde angehalten.</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>Die letzten Daten werden auf den USB-Stick geschrieben...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>Sie können den USB-Stick jetzt entfernen.</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>Weder pkexec noch sudo ist installiert, daher kann Quillmere nicht um das Recht bitten, auf den USB-Stick zu schreiben. Es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>Quillmere durfte nicht auf den USB-Stick schreiben. Es wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>Nur ein Administrator kann es erlauben (%1). Bitten Sie eine dieser Personen, beim Brennen ihr Passwort einzugeben oder Sie der Gruppe sudo hinzuzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1319,6 +1339,13 @@ Ihre Starteinträge bleiben nicht erhalten.</translation>
 %1</source>
         <translation>Das Abbild enthält nicht, was die Disc enthält:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>Der Teil des Brennvorgangs mit Administratorrechten wurde beendet.</translation>
     </message>
 </context>
 </TS>

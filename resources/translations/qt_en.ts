@@ -329,6 +329,26 @@ to compare it with %1...</translation>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>The disc was written, but it was not verified: the comparison with the image was stopped.</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>Writing the last data to the USB drive...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>You can remove the USB drive now.</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>Quillmere was not allowed to write to the USB drive. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1319,6 +1339,13 @@ Its boot records are not kept.</translation>
 %1</source>
         <translation>The image does not hold what the disc holds:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>The administrator&apos;s side of the burn has ended.</translation>
     </message>
 </context>
 </TS>

@@ -329,6 +329,26 @@ para compararlo con %1...</translation>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>El disco se escribió, pero no se verificó: la comparación con la imagen se detuvo.</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>Escribiendo los últimos datos en la unidad USB...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>Ya puede retirar la unidad USB.</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>No están instalados ni pkexec ni sudo, así que Quillmere no puede pedir permiso para escribir en la unidad USB. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>Quillmere no obtuvo permiso para escribir en la unidad USB. No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>Solo un administrador puede permitirlo (%1). Pida a uno de ellos que introduzca su contraseña cuando grabe, o que le añada al grupo sudo.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1319,6 +1339,13 @@ Sus registros de arranque no se conservan.</translation>
 %1</source>
         <translation>La imagen no contiene lo que contiene el disco:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>La parte de la grabación con derechos de administrador ha terminado.</translation>
     </message>
 </context>
 </TS>

@@ -329,6 +329,26 @@ pour le comparer à %1...</translation>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>Le disque a été écrit, mais il n’a pas été vérifié : la comparaison avec l’image a été arrêtée.</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>Écriture des dernières données sur la clé USB...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>Vous pouvez maintenant retirer la clé USB.</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>Ni pkexec ni sudo n&apos;est installé : Quillmere ne peut donc pas demander le droit d&apos;écrire sur la clé USB. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>Quillmere n&apos;a pas été autorisé à écrire sur la clé USB. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>Seul un administrateur peut l&apos;autoriser (%1). Demandez à l&apos;un d&apos;eux de saisir son mot de passe lors de la gravure, ou de vous ajouter au groupe sudo.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1319,6 +1339,13 @@ Ses enregistrements d’amorçage ne sont pas conservés.</translation>
 %1</source>
         <translation>L’image ne contient pas ce que contient le disque :
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>La partie de la gravure exécutée en administrateur s&apos;est arrêtée.</translation>
     </message>
 </context>
 </TS>

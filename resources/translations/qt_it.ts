@@ -329,6 +329,26 @@ per confrontarlo con %1...</translation>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>Il disco è stato scritto, ma non è stato verificato: il confronto con l’immagine è stato interrotto.</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>Scrittura degli ultimi dati sull&apos;unità USB...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>Ora puoi rimuovere l&apos;unità USB.</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>Né pkexec né sudo sono installati, quindi Quillmere non può chiedere il permesso di scrivere sull&apos;unità USB. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>Quillmere non è stato autorizzato a scrivere sull&apos;unità USB. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>Solo un amministratore può consentirlo (%1). Chiedi a uno di loro di inserire la propria password durante la scrittura, o di aggiungerti al gruppo sudo.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1319,6 +1339,13 @@ I record di avvio non vengono mantenuti.</translation>
 %1</source>
         <translation>L’immagine non contiene ciò che contiene il disco:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>La parte della scrittura con diritti di amministratore è terminata.</translation>
     </message>
 </context>
 </TS>

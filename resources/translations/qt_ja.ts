@@ -329,6 +329,26 @@ to compare it with %1...</source>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>ディスクは書き込まれましたが、検証されていません：イメージとの比較は停止されました。</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>USB ドライブに最後のデータを書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>USB ドライブを取り外せます。</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>pkexec も sudo もインストールされていないため、Quillmere は USB ドライブへの書き込み権限を求めることができません。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>Quillmere は USB ドライブへの書き込みを許可されませんでした。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>許可できるのは管理者だけです (%1)。書き込むときに管理者にパスワードを入力してもらうか、sudo グループに追加してもらってください。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1316,6 +1336,13 @@ Its boot records are not kept.</source>
 %1</source>
         <translation>イメージの内容がディスクの内容と一致しません：
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>書き込みの管理者権限で動く部分が終了しました。</translation>
     </message>
 </context>
 </TS>

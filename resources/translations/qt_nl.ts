@@ -329,6 +329,26 @@ om het met %1 te vergelijken...</translation>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>De schijf is geschreven, maar niet gecontroleerd: de vergelijking met het image is gestopt.</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>De laatste gegevens worden naar de USB-stick geschreven...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>U kunt de USB-stick nu verwijderen.</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>pkexec noch sudo is geïnstalleerd, dus Quillmere kan geen toestemming vragen om naar de USB-stick te schrijven. Er is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>Quillmere mocht niet naar de USB-stick schrijven. Er is niets veranderd.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>Alleen een beheerder kan dit toestaan (%1). Vraag een van hen om bij het branden zijn wachtwoord in te voeren, of om u aan de groep sudo toe te voegen.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1319,6 +1339,13 @@ De opstartrecords blijven niet behouden.</translation>
 %1</source>
         <translation>Het image bevat niet wat de schijf bevat:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>Het deel van het branden met beheerdersrechten is beëindigd.</translation>
     </message>
 </context>
 </TS>

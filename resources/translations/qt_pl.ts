@@ -329,6 +329,26 @@ w celu porównania z %1...</translation>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>Płyta została zapisana, ale nie została sprawdzona: porównywanie z obrazem zatrzymano.</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>Zapisywanie ostatnich danych na dysku USB...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>Możesz teraz odłączyć dysk USB.</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>Nie zainstalowano ani pkexec, ani sudo, więc Quillmere nie może poprosić o prawo zapisu na dysku USB. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>Quillmere nie otrzymał zgody na zapis na dysku USB. Nic nie zostało zmienione.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>Zezwolić może tylko administrator (%1). Poproś jednego z nich o wpisanie hasła podczas zapisu lub o dodanie Cię do grupy sudo.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1322,6 +1342,13 @@ Rekordy rozruchowe nie są zachowywane.</translation>
 %1</source>
         <translation>Obraz nie zawiera tego, co płyta:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>Część zapisu działająca z prawami administratora zakończyła się.</translation>
     </message>
 </context>
 </TS>

@@ -329,6 +329,26 @@ para compará-lo com %1...</translation>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>O disco foi gravado, mas não foi verificado: a comparação com a imagem foi interrompida.</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>A gravar os últimos dados na unidade USB...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>Já pode remover a unidade USB.</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>Nem o pkexec nem o sudo estão instalados, por isso o Quillmere não pode pedir permissão para gravar na unidade USB. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>O Quillmere não teve permissão para gravar na unidade USB. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>Só um administrador o pode permitir (%1). Peça a um deles que introduza a palavra-passe quando gravar, ou que o adicione ao grupo sudo.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1319,6 +1339,13 @@ Os registros de inicialização não são mantidos.</translation>
 %1</source>
         <translation>A imagem não contém o que o disco contém:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>A parte da gravação com direitos de administrador terminou.</translation>
     </message>
 </context>
 </TS>

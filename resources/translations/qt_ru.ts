@@ -329,6 +329,26 @@ to compare it with %1...</source>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>Диск записан, но не проверен: сравнение с образом было остановлено.</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>Запись последних данных на USB-накопитель...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>Теперь USB-накопитель можно извлечь.</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>Не установлены ни pkexec, ни sudo, поэтому Quillmere не может запросить право на запись на USB-накопитель. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>Quillmere не получил разрешения на запись на USB-накопитель. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>Разрешить это может только администратор (%1). Попросите кого-нибудь из них ввести пароль при записи или добавить вас в группу sudo.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1322,6 +1342,13 @@ Its boot records are not kept.</source>
 %1</source>
         <translation>Образ не совпадает с содержимым диска:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>Часть записи, работающая с правами администратора, завершилась.</translation>
     </message>
 </context>
 </TS>

@@ -329,6 +329,26 @@ för att jämföras med %1...</translation>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>Skivan skrevs men verifierades inte: jämförelsen med avbilden stoppades.</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>Skriver de sista data till USB-minnet...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>Du kan ta bort USB-minnet nu.</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>Varken pkexec eller sudo är installerat, så Quillmere kan inte be om rätt att skriva till USB-minnet. Ingenting har ändrats.</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>Quillmere fick inte skriva till USB-minnet. Ingenting har ändrats.</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>Bara en administratör kan tillåta det (%1). Be någon av dem att ange sitt lösenord när du bränner, eller att lägga till dig i gruppen sudo.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1319,6 +1339,13 @@ Startposterna behålls inte.</translation>
 %1</source>
         <translation>Avbilden innehåller inte det som skivan innehåller:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>Den del av bränningen som körs som administratör har avslutats.</translation>
     </message>
 </context>
 </TS>

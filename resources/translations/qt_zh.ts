@@ -329,6 +329,26 @@ to compare it with %1...</source>
         <source>The disc was written, but it was not verified: the comparison with the image was stopped.</source>
         <translation>光盘已写入，但未经验证：与映像的比较已被停止。</translation>
     </message>
+    <message>
+        <source>Writing the last data to the USB drive...</source>
+        <translation>正在向 U 盘写入最后的数据...</translation>
+    </message>
+    <message>
+        <source>You can remove the USB drive now.</source>
+        <translation>现在可以拔出 U 盘了。</translation>
+    </message>
+    <message>
+        <source>Neither pkexec nor sudo is installed, so Quillmere cannot ask for the right to write to the USB drive. Nothing was changed.</source>
+        <translation>未安装 pkexec 或 sudo，Quillmere 无法请求写入 U 盘的权限。没有做任何更改。</translation>
+    </message>
+    <message>
+        <source>Quillmere was not allowed to write to the USB drive. Nothing was changed.</source>
+        <translation>Quillmere 未获准写入 U 盘。没有做任何更改。</translation>
+    </message>
+    <message>
+        <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
+        <translation>只有管理员可以允许此操作（%1）。请让其中一位在写入时输入其密码，或将您加入 sudo 组。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>
@@ -1316,6 +1336,13 @@ Its boot records are not kept.</source>
 %1</source>
         <translation>映像与光盘的内容不一致：
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>AdminSession</name>
+    <message>
+        <source>The administrator&apos;s side of the burn has ended.</source>
+        <translation>写入过程中以管理员身份运行的部分已结束。</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@
 #include "burn/MountedImage.h"
 #include "burn/StartForecast.h"
 #include "burn/UsbBurnPlan.h"
+#include "services/AdminCommand.h"
+#include "services/AdminSession.h"
 #include "services/DiskInfoParser.h"
 #include "services/Util.h"
 #include "shell/Startup.h"
@@ -106,7 +108,6 @@ void TestBootMatrix::initTestCase()
             QSKIP(qPrintable(reason));
     }
     Startup::putDiskToolsOnPath(Util::GetCurrentExePath());
-    BurnImages::keepEnvironmentThroughSudo();
     const QString windows = BurnImages::cachedWindowsLikeImage();
     const QString grub = BurnImages::grubImage();
     const QString data = BurnImages::dataImage();
@@ -185,6 +186,15 @@ Made TestBootMatrix::makeStick(const Row& row)
     plan.personality = "FAT32";
     plan.volume = "QMMATRIX";
     made.forecast = plan.forecast();
+    // As root the session starts without a question, as the page starts it.
+    AdminSession admin;
+    if (admin.start("/bin/bash", {"-c", AdminCommand::sessionCommand(AdminCommand::available(), QString(),
+                                                                     plan.drive, plan.identity)}) !=
+        AdminSession::Start::Ready) {
+        made.failure = "the disk tools' session did not start: " + admin.failureLine();
+        return made;
+    }
+    plan.admin = &admin;
     const std::unique_ptr<BurnJob> job = plan.makeJob();
     if (!job->run()) {
         made.failure = job->result().failedStep + ": " + job->result().toolLine;

@@ -282,14 +282,14 @@ void TestBurnPage::askpassFollowsTheLanguage()
     golbalLangue = language;
     BurnPageDriver driver;
     QStringList args;
-    driver.openPage()->getParameterlist(args, "/dev/disk2", "/Volumes/NONAME");
+    driver.openPage()->getParameterlist(args, "/dev/disk2", "8:16:42:1024:V:M:S", AdminCommand::Way::Sudo);
     golbalLangue = 0;
     QCOMPARE(args.size(), 2);
     QCOMPARE(args.first(), QString("-c"));
     const QString app = Util::GetCurrentExePath();
-    QCOMPARE(args.last(), QString("SUDO_ASKPASS='%1/translations/%2' sudo --askpass '%1/mkbootable' '/dev/disk2' "
-                                  "'/Volumes/NONAME' > '%3/system.log' 2>&1")
-                              .arg(app, askpass, Util::GetTempDir()));
+    QCOMPARE(args.last(), QString("export SUDO_ASKPASS='%1/translations/%2'; exec sudo --askpass -- '%3' session "
+                                  "'/dev/disk2' '8:16:42:1024:V:M:S'")
+                              .arg(app, askpass, AdminCommand::helperPath()));
 }
 
 void TestBurnPage::checksumIsAskedBeforeAnythingIsWritten_data()

@@ -1,7 +1,6 @@
 #include "support/TestSupport.h"
 
 #include "burn/CBurnDialog.h"
-#include "services/BootStep.h"
 #include "services/Util.h"
 #include "support/BurnImages.h"
 #include "support/BurnPageDriver.h"
@@ -95,6 +94,10 @@ void TestBurnRun::refusedBurnsEraseNothing_data()
     QTest::newRow("one byte too small: before the question") << "small" << "Insufficient space on disk" << 1;
     QTest::newRow("another disk since listing") << "resized" << "is no longer the drive that was listed" << 2;
     QTest::newRow("no longer removable") << "fixed" << "is no longer the drive that was listed" << 2;
+    // The question for rights comes before the question to erase.
+    QTest::newRow("not allowed") << "not allowed"
+                                 << "Quillmere was not allowed to write to the USB drive. Nothing was changed." << 1;
+    QTest::newRow("changed when authorized") << "refused" << "is no longer the drive that was listed" << 1;
 }
 
 void TestBurnRun::refusedBurnsEraseNothing()
@@ -108,6 +111,10 @@ void TestBurnRun::refusedBurnsEraseNothing()
         driver.diskutil.on("list", {});
     if (situation == "small")
         driver.setStick(isoSize + kMargin - 1);
+    if (situation == "not allowed")
+        driver.refuseAuthorization("Error executing command as another user: Not authorized\n", 127);
+    if (situation == "refused")
+        driver.refuseAuthorization("quillmere-session: refused: /dev/disk2 is not the drive that was listed\n", 2);
     CBurnDialog* page = driver.openPage();
     // Another disk takes the device's place while the user confirms.
     ModalAnswerer::Answer confirm = ModalAnswerer::clickButton("btnok");
@@ -131,7 +138,7 @@ void TestBurnRun::refusedBurnsEraseNothing()
     const QStringList texts = driver.burnUsb(page, iso, {confirm, ModalAnswerer::clickButton("btnok")});
     QCOMPARE(texts.size(), dialogs);
     QVERIFY2(texts.last().contains(notice), qPrintable(texts.join(" | ")));
-    QVERIFY(!journalHas("diskutil partitionDisk") && !journalHas("diskutil writeImage") && !journalHas("sudo"));
+    QVERIFY(!journalHas("diskutil partitionDisk") && !journalHas("diskutil writeImage") && !journalHas("mkbootable"));
     if (situation == "text")
         QVERIFY(!journalHas("hdiutil"));
     if (situation == "fixed")
@@ -142,18 +149,21 @@ void TestBurnRun::refusedBurnsEraseNothing()
 // it will start; the question of a disk image written byte for byte does too.
 void TestBurnRun::diskImageWay_data()
 {
-    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("exitCode"); // -1: the question for rights is cancelled
     QTest::addColumn<bool>("pulled");
     QTest::addColumn<QString>("readBack"); // "same", "differs", or "stop" (Stop pressed while read back)
     QTest::addColumn<QString>("message");
     QTest::newRow("written and read back") << 0 << false << "same"
-                             << "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.";
+                                           << "Burning Successfully...\nThe USB drive will start on BIOS and UEFI "
+                                              "computers.\n" + BurnPageDriver::handedBack();
+    QTest::newRow("not allowed") << -1 << false << "same"
+                                 << "Quillmere was not allowed to write to the USB drive. Nothing was changed.";
     QTest::newRow("write error") << 1 << false << "same"
-                                 << "Writing the image to the USB drive:\ndiskutil ended with exit code 1.\n"
+                                 << "Writing the image to the USB drive:\n"
                                     "diskutil: Writing the image to disk2 failed: write error: Input/output error";
     QTest::newRow("read back differs")
         << 0 << false << "differs"
-        << "Verifying the USB drive:\ndiskutil ended with exit code 1.\ndiskutil: Verifying disk2 failed: /dev/disk2 differs from the image at byte "
+        << "Verifying the USB drive:\ndiskutil: Verifying disk2 failed: /dev/disk2 differs from the image at byte "
            "1049000 (block 2048 of 512 bytes)";
     QTest::newRow("stopped while read back")
         << 0 << false << "stop"
@@ -184,6 +194,8 @@ void TestBurnRun::diskImageWay()
     else
         verified += "DRStatusPercentCompleteKey: 1\ndisk2 holds ipxe.iso\n";
     driver.diskutil.on("verifyImage *", {verified, readBack == "differs" ? 1 : 0, readBack == "stop" ? 20000 : 400});
+    if (exitCode < 0)
+        driver.refuseAuthorization("Error executing command as another user: Request dismissed\n", 126);
     CBurnDialog* page = driver.openPage();
     page->form().rusb->setChecked(true);
     page->form().isofile->setText(BurnImages::kIpxeIso);
@@ -200,6 +212,11 @@ void TestBurnRun::diskImageWay()
                     QTimer::singleShot(300, stop, [stop] { QTest::mouseClick(stop, Qt::LeftButton); });
             });
     const QStringList texts = driver.burnUsb(page, BurnImages::kIpxeIso, BurnPageDriver::confirmAndClose());
+    if (exitCode < 0) {
+        QCOMPARE(texts, QStringList{message});
+        QVERIFY(!journalHas("diskutil writeImage"));
+        return;
+    }
     QCOMPARE(texts.size(), 2);
     QVERIFY2(texts.first().startsWith("SanDisk Cruzer Blade, 15.7 GB (/dev/disk2)\nYour USB drive will be formatted") &&
                  texts.first().endsWith("The USB drive will start on BIOS and UEFI computers."),
@@ -219,36 +236,29 @@ void TestBurnRun::diskImageWay()
                                                "\\d+:\\d\\d left \\[Stop\\]$");
         QVERIFY2(!details.filter(reading).isEmpty(), qPrintable(details.join(" | ")));
     }
+    // Handed back only after everything was written and read back.
+    QCOMPARE(journalHas("diskutil eject /dev/disk2"), exitCode == 0 && !pulled && readBack == "same");
 }
 
 void TestBurnRun::usbBurnRunsEveryStepInOrder()
 {
     BurnPageDriver driver;
-    const QString victim = freshDir("victim") + "/planted";
-    QFile::remove(BootStep::logPath());
-    QVERIFY(QFile::link(victim, BootStep::logPath()));
-    driver.sudo.otherwise({"make it bootable\n"});
     CBurnDialog* page = driver.openPage();
     const QStringList texts = driver.burnUsb(page, m_Iso, BurnPageDriver::confirmAndClose());
     QCOMPARE(texts.last(), BurnPageDriver::windowsSuccess());
-    const QString app = Util::GetCurrentExePath();
     const QString volume = driver.volume();
     QCOMPARE(BurnPageDriver::journal(),
              (QStringList{"hdiutil mount " + m_Iso, "hdiutil unmount " + driver.imageFolder(),
                           "diskutil info /dev/disk2", "diskutil fatLabel ", "diskutil info /dev/disk2", "sync",
                           "diskutil info /dev/disk2",
                           "diskutil partitionDisk /dev/disk2 1 MBR FAT32 NONAME R", "diskutil info /dev/disk2s1",
-                          "diskutil unmountDisk /dev/disk2", "sudo --askpass " + app + "/mkbootable /dev/disk2 " + volume,
+                          "diskutil unmountDisk /dev/disk2", "mkbootable /dev/disk2 " + volume,
                           "diskutil info /dev/disk2s1", "sync", "sync", "sync", "sync", "sync",
-                          "diskutil info /dev/disk2"}));
+                          "diskutil info /dev/disk2", "diskutil eject /dev/disk2"}));
     QCOMPARE(QString::fromUtf8(readFile(volume + "/syslinux.cfg")),
              QString("default boot\nLABEL boot\nMENU LABEL boot\nCOM32 /syslinux/chain.c32\nAPPEND fs ntldr=/bootmgr\n"));
     for (const char* file : {"bootmgr", "sources/boot.wim", "sources/install.wim", "read me.txt"})
         QCOMPARE(readFile(volume + "/" + file), readFile(m_Source + "/" + file));
-    // The boot step's log replaced the planted link instead of writing through it.
-    QVERIFY(!QFile::exists(victim));
-    QVERIFY(!QFileInfo(BootStep::logPath()).isSymLink());
-    QCOMPARE(BootStep::lastLogLine(), QString("make it bootable"));
 }
 
 void TestBurnRun::partitionAndBootArguments_data()
@@ -289,8 +299,7 @@ void TestBurnRun::partitionAndBootArguments()
     page->form().volumelab->setText(label);
     QCOMPARE(driver.burnUsb(page, m_Iso, BurnPageDriver::confirmAndClose()).last(), BurnPageDriver::windowsSuccess());
     QVERIFY(driver.diskutil.calls().contains({"partitionDisk", "/dev/disk2", "1", "MBR", personality, volume, "R"}));
-    QCOMPARE(driver.sudo.calls(),
-             (QList<QStringList>{{"--askpass", Util::GetCurrentExePath() + "/mkbootable", "/dev/disk2", mountPoint}}));
+    QCOMPARE(driver.mkbootable.calls(), (QList<QStringList>{{"/dev/disk2", mountPoint}}));
     QVERIFY(QFile::exists(mountPoint + "/read me.txt"));
 }
 
@@ -302,11 +311,13 @@ void TestBurnRun::failedStepIsReportedAsAFailure_data()
     QTest::addColumn<QString>("notReached");
     QTest::newRow("partitioning") << "partition" << "Formatting the USB drive"
                                   << "Error: -69877: Couldn't open device" << "diskutil unmountDisk";
-    QTest::newRow("no new volume") << "volume" << "Formatting the USB drive" << "was not mounted" << "sudo";
+    QTest::newRow("no new volume") << "volume" << "Formatting the USB drive" << "was not mounted" << "mkbootable";
     QTest::newRow("unmounting") << "unmount" << "Unmounting the USB drive"
-                                << "Unmount of disk2 failed: at least one volume could not be unmounted" << "sudo";
-    QTest::newRow("wrong password") << "sudo" << "Making the USB drive bootable"
-                                    << "sudo: no password was provided" << "sync";
+                                << "Unmount of disk2 failed: at least one volume could not be unmounted" << "mkbootable";
+    QTest::newRow("boot step") << "mkbootable" << "Making the USB drive bootable"
+                               << "mkbootable: failed at step \"syslinux\": no room" << "diskutil eject";
+    QTest::newRow("handing back") << "eject" << "Unmounting the USB drive"
+                                  << "Unmount of disk2 failed: /media/tester/NONAME is busy" << "no other step";
     QTest::newRow("an image cut short") << "copy" << "Copying the content of the image" << "ERROR" << "hdiutil unmount -force";
 }
 
@@ -323,8 +334,10 @@ void TestBurnRun::failedStepIsReportedAsAFailure()
         driver.diskutil.on("info /dev/disk2s1", {BurnPageDriver::stickInfo("/dev/disk2s1", 16008609792)});
     if (failing == "unmount")
         driver.diskutil.on("unmountDisk *", {line.toUtf8() + "\n", 1});
-    if (failing == "sudo")
-        driver.sudo.otherwise({"Sorry, try again.\n" + line.toUtf8() + "\n", 1});
+    if (failing == "mkbootable")
+        driver.mkbootable.otherwise({line.toUtf8() + "\n", 1});
+    if (failing == "eject")
+        driver.diskutil.on("eject *", {line.toUtf8() + "\n", 1});
     CBurnDialog* page = driver.openPage();
     // Its volume descriptors are there, its content is not.
     const QString iso =
@@ -333,9 +346,7 @@ void TestBurnRun::failedStepIsReportedAsAFailure()
     QVERIFY2(texts.last().startsWith("Burn Failed!") && texts.last().contains(step + ":\n") &&
                  texts.last().contains(line),
              qPrintable(texts.last()));
-    QVERIFY(!journalHas(notReached) || failing == "sudo");
-    if (failing == "sudo")
-        QCOMPARE(BurnPageDriver::journal().last().left(4), QString("sudo"));
+    QVERIFY(!journalHas(notReached));
 }
 
 // Between the copy and its check the volume is changed behind the burn
@@ -408,8 +419,9 @@ void TestBurnRun::largeWimIsSplit()
     QVERIFY(QFile::exists(volume + "/sources/boot.wim"));
     QCOMPARE(QString::fromUtf8(readFile(wimRecord())).split('\n'),
              (QStringList{"split", wim.fileName(), volume + "/sources/install.swm", " 3800", ""}));
-    QCOMPARE(BurnPageDriver::journal().mid(BurnPageDriver::journal().size() - 3),
-             (QStringList{"sync", "diskutil info /dev/disk2", "hdiutil unmount -force " + driver.imageFolder()}));
+    QCOMPARE(BurnPageDriver::journal().mid(BurnPageDriver::journal().size() - 4),
+             (QStringList{"sync", "diskutil info /dev/disk2", "diskutil eject /dev/disk2",
+                          "hdiutil unmount -force " + driver.imageFolder()}));
 }
 
 void TestBurnRun::burnCannotBeClosed()

@@ -25,6 +25,19 @@ using namespace TestSupport;
 
 namespace {
 
+const QString kHandedBack = "\n" + BurnPageDriver::handedBack();
+
+// The lines of the mount table of device or its partitions.
+QStringList mountsOf(const QString& device)
+{
+    QStringList mounts;
+    for (const QString& line : QString::fromUtf8(readFile("/proc/self/mounts")).split('\n')) {
+        if (line.startsWith(device + " ") || line.startsWith(device + "p"))
+            mounts << line;
+    }
+    return mounts;
+}
+
 // The first partition's start in bytes, from sfdisk's dump of the disk;
 // -1 unless it is one active FAT32 partition.
 qint64 activeFatPartition(const QString& device)
@@ -66,7 +79,6 @@ void TestBurnStick::initTestCase()
         QSKIP(qPrintable(missing));
     QVERIFY(QFileInfo(Util::GetCurrentExePath() + "/disktools/diskutil").isExecutable());
     Startup::putDiskToolsOnPath(Util::GetCurrentExePath());
-    BurnImages::keepEnvironmentThroughSudo();
     m_Window.resize(860, 580);
     m_Window.show();
 }
@@ -81,8 +93,12 @@ QStringList TestBurnStick::burnToStick(LoopDisk& stick, const QString& iso, CBur
     if (listed < 0)
         return {"the stick is not listed"};
     page->form().usblist->setCurrentIndex(listed);
-    const QStringList texts = BurnPageDriver::clickBurn(
+    QStringList texts = BurnPageDriver::clickBurn(
         page, iso, {ModalAnswerer::clickButton("btnok"), ModalAnswerer::clickButton("btnok")});
+    // Handed back: nothing of the stick stays mounted.
+    const QStringList left = mountsOf(stick.device());
+    if (!left.isEmpty())
+        texts << "still mounted after the burn: " + left.join(" | ");
     stick.unmountAll();
     runTool("sync", {});
     return texts;
@@ -96,7 +112,7 @@ void TestBurnStick::windowsImageMakesAStickThatBoots()
     LoopDisk stick;
     QVERIFY(stick.isValid());
     const QStringList texts = burnToStick(stick, iso);
-    QVERIFY2(texts.last() == "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.",
+    QVERIFY2(texts.last() == "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers." + kHandedBack,
              qPrintable(texts.join(" | ")));
     const qint64 offset = activeFatPartition(stick.device());
     QVERIFY(offset > 0);
@@ -125,7 +141,7 @@ void TestBurnStick::isolinuxImageBootsItsOwnMenu()
     const QString advice = "This image is made to be written as a disk image.";
     QVERIFY2(texts.size() == 2 && texts.first().endsWith(advice) &&
                  texts.last() ==
-                     "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.\n" + advice,
+                     "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.\n" + advice + kHandedBack,
              qPrintable(texts.join(" | ")));
     const qint64 offset = activeFatPartition(stick.device());
     QCOMPARE(QString::fromUtf8(volumeFile(stick.imagePath(), offset, "syslinux.cfg")),

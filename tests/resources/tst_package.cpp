@@ -157,7 +157,7 @@ void TestPackage::dependsNameTheProgramsAndQt_data()
 {
     QTest::addColumn<QString>("package");
     for (const char* name : {"p7zip-full", "genisoimage", "wimtools", "syslinux", "syslinux-common", "mtools",
-                             "dosfstools", "fdisk", "xorriso", "sudo", "eject", "fuseiso", "fusefat",
+                             "dosfstools", "fdisk", "xorriso", "pkexec", "sudo", "eject", "fuseiso", "fusefat",
                              "libqt5core5a", "libqt5gui5", "libqt5widgets5", "libc6", "libstdc++6"})
         QTest::newRow(name) << QString(name);
 }
@@ -204,6 +204,7 @@ void TestPackage::filesLandWhereTheDesktopLooks_data()
     QTest::newRow("manual page") << "/usr/share/man/man1/quillmere.1.gz" << false;
     QTest::newRow("copyright") << "/usr/share/doc/quillmere/copyright" << false;
     QTest::newRow("changelog") << "/usr/share/doc/quillmere/changelog.Debian.gz" << false;
+    QTest::newRow("polkit action") << "/usr/share/polkit-1/actions/app.quillmere.Quillmere.policy" << false;
 }
 
 void TestPackage::filesLandWhereTheDesktopLooks()
@@ -215,6 +216,11 @@ void TestPackage::filesLandWhereTheDesktopLooks()
     QCOMPARE(file.isExecutable(), executable);
     if (path == "/usr/bin/quillmere")
         QCOMPARE(file.canonicalFilePath(), QFileInfo(m_Root + kAppDir + "/quillmere").canonicalFilePath());
+    // pkexec takes the action whose program is the one it starts.
+    if (path.endsWith(".policy"))
+        QVERIFY(TestSupport::readFile(file.filePath())
+                    .contains("<annotate key=\"org.freedesktop.policykit.exec.path\">" +
+                              (kAppDir + "/disktools/quillmere-disktools").toUtf8() + "</annotate>"));
 }
 
 void TestPackage::iconsHaveTheirSizes()

@@ -1,6 +1,6 @@
 #include "support/TestSupport.h"
 
-#include "services/BootStep.h"
+#include "services/AdminCommand.h"
 #include "services/DiskInfoParser.h"
 #include "services/DriveListParser.h"
 #include "services/HdiutilOutput.h"
@@ -302,30 +302,33 @@ void TestDiskRules::realWimIsSplitWithTheseArguments()
 
 void TestDiskRules::bootCommandKeepsEachValueOneWord_data()
 {
-    QTest::addColumn<QString>("mountPoint");
-    QTest::newRow("plain") << "/Volumes/NONAME";
-    QTest::newRow("semicolon") << "/Volumes/A;B";
-    QTest::newRow("blank") << "/Volumes/A B";
-    QTest::newRow("single quote") << "/Volumes/A'B";
-    QTest::newRow("dollar and backquote") << "/Volumes/$(id)`id`";
-    QTest::newRow("placeholder") << "/Volumes/%2%5";
+    QTest::addColumn<QString>("identity");
+    QTest::newRow("plain") << "8:16:42:16008609792:SanDisk:Cruzer:4C53";
+    QTest::newRow("semicolon") << "A;B";
+    QTest::newRow("blank") << "A B";
+    QTest::newRow("single quote") << "A'B";
+    QTest::newRow("dollar and backquote") << "$(id)`id`";
+    QTest::newRow("placeholder") << "%2%5";
 }
 
-// bash itself reads the command; a shell that prints SUDO_ASKPASS and each
-// argument on a line of its own stands in for sudo.
+// bash itself reads the command of the sudo way; a shell that prints
+// SUDO_ASKPASS and each argument on a line of its own stands in for sudo.
 void TestDiskRules::bootCommandKeepsEachValueOneWord()
 {
-    QFETCH(QString, mountPoint);
+    QFETCH(QString, identity);
     const QString log = freshDir("boot-command") + "/it's a log";
-    const QString command = BootStep::command("/app/translations/askpass.js", "/app dir/mkbootable", "/dev/disk2",
-                                              mountPoint, log);
-    QVERIFY(command.startsWith("SUDO_ASKPASS='/app/translations/askpass.js' sudo --askpass "));
-    const QString shell = QString(command).replace("sudo --askpass", "sh -c 'printf \"%s\\n\" \"$SUDO_ASKPASS\" \"$@\"' sudo");
+    const QString command =
+        AdminCommand::sessionCommand(AdminCommand::Way::Sudo, "/app/translations/askpass.js", "/dev/disk2", identity);
+    QVERIFY(command.contains("exec sudo --askpass -- "));
+    const QString shell = QString(command).replace(
+        "exec sudo --askpass --",
+        "exec sh -c 'printf \"%s\\n\" \"$SUDO_ASKPASS\" \"$@\" > \"$0\"' " + AdminCommand::shellQuoted(log));
     int exitCode = -1;
     runTool("/bin/bash", {"-c", shell}, &exitCode);
     QCOMPARE(exitCode, 0);
     QCOMPARE(QString::fromUtf8(readFile(log)).split('\n'),
-             (QStringList{"/app/translations/askpass.js", "/app dir/mkbootable", "/dev/disk2", mountPoint, ""}));
+             (QStringList{"/app/translations/askpass.js", AdminCommand::helperPath(), "session", "/dev/disk2", identity,
+                          ""}));
 }
 
 QUILLMERE_TEST_MAIN(TestDiskRules)

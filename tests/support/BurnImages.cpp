@@ -59,14 +59,6 @@ QString windowsLikeImage(const QString& folder, const QString& iso, bool efi)
     return exitCode == 0 ? iso : QString();
 }
 
-void keepEnvironmentThroughSudo()
-{
-    const QString folder = freshDir("sudo");
-    writeFile(folder + "/sudo", "#!/bin/sh\n[ \"$1\" = --askpass ] && shift\nexec \"$@\"\n");
-    QFile::setPermissions(folder + "/sudo", QFile::ReadOwner | QFile::ExeOwner);
-    qputenv("PATH", QFile::encodeName(folder) + ":" + qgetenv("PATH"));
-}
-
 namespace {
 
 // Where made images are kept: beside the test programs in the build folder.

@@ -35,10 +35,4 @@ QString cachedWindowsLikeImage();
 // Why the images cannot be made here; empty when they can.
 QString missingTools();
 
-// For programs that run as root with a loop device as the stand-in USB
-// stick: sudo clears the environment, and with it the variable that names
-// the stand-in for the disk tools; a stand-in sudo that keeps it goes first
-// on PATH.
-void keepEnvironmentThroughSudo();
-
 } // namespace BurnImages

@@ -12,6 +12,38 @@ using namespace TestSupport;
 namespace {
 
 const char kListing[] = "macos/diskutil-list-usb-apfs.txt"; // /dev/disk2 is the USB stick
+const char kSessionName[] = "quillmere-disktools";
+const char kRefusalName[] = "session-refusal";
+
+// "quillmere-disktools session DEVICE IDENTITY" as the page starts it.
+const char kSessionScript[] = R"SH(#!/bin/bash
+refusal="$(dirname "$0")/session-refusal"
+if [ -f "$refusal" ]; then
+  cat "$refusal"
+  exit "$(cat "$refusal.status")"
+fi
+[ "$1" = session ] || exit 2
+dev=$2
+echo "quillmere-session: ready for $dev"
+while IFS=$'\t' read -r -a words; do
+  case "${words[0]}" in
+    partition) diskutil partitionDisk "$dev" 1 "${words[1]}" "${words[2]}" "${words[3]}" R ;;
+    writeimage) diskutil writeImage "$dev" "${words[1]}" ;;
+    verifyimage)
+      # "stop" on the input ends the read-back, and the session with it.
+      diskutil verifyImage "$dev" "${words[1]}" & reading=$!
+      while kill -0 "$reading" 2>/dev/null; do
+        if read -r -t 0.2 asked && [ "$asked" = stop ]; then kill "$reading"; echo "stopped"; exit 3; fi
+      done
+      wait "$reading" ;;
+    unmount) diskutil unmountDisk "$dev" ;;
+    bootable) mkbootable "$dev" "${words[1]}" ;;
+    handback) diskutil eject "$dev" ;;
+    *) false ;;
+  esac 2>&1
+  echo "quillmere-session: done $?"
+done
+)SH";
 
 } // namespace
 
@@ -27,7 +59,8 @@ BurnPageDriver::BurnPageDriver()
     hdiutil.on("mount *", {"/dev/disk9          \t                               \t" + m_ImageFolder.toUtf8() + "\n"});
     hdiutil.on("unmount *", {});
     sync.otherwise({});
-    sudo.otherwise({});
+    mkbootable.otherwise({});
+    writeSession();
     setStick(qint64(16008609792));
     FakeTool::clearJournal();
 }
@@ -54,6 +87,22 @@ void BurnPageDriver::setStick(qint64 size, const QString& mountPoint)
     diskutil.on("info /dev/disk2s1", {stickInfo("/dev/disk2s1", size, true, m_Volume)});
     diskutil.on("partitionDisk *", {"Started partitioning on disk2\nFinished partitioning on disk2\n"});
     diskutil.on("unmountDisk *", {"Unmount of all volumes on disk2 was successful\n"});
+    diskutil.on("eject *", {"Disk /dev/disk2 ejected\n"});
+}
+
+void BurnPageDriver::writeSession() const
+{
+    const QString folder = FakeTool::folder();
+    QFile::remove(folder + "/" + kRefusalName);
+    const QString script = writeFile(folder + "/" + kSessionName, kSessionScript);
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void BurnPageDriver::refuseAuthorization(const QByteArray& output, int exitCode)
+{
+    const QString refusal = FakeTool::folder() + "/" + kRefusalName;
+    writeFile(refusal + ".status", QByteArray::number(exitCode));
+    writeFile(refusal, output);
 }
 
 CBurnDialog* BurnPageDriver::openPage()

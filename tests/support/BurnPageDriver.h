@@ -23,7 +23,18 @@ public:
     FakeTool drutil{"drutil"};
     FakeTool hdiutil{"hdiutil"};
     FakeTool sync{"sync"};
-    FakeTool sudo{"sudo"};
+    FakeTool mkbootable{"mkbootable"};
+
+    // The administrator's side of a burn (the disk tools' session, which the
+    // page starts directly as root): a script of the test's fake folder that
+    // says it is ready and hands each step to the fakes ("partition" to
+    // "diskutil partitionDisk", "writeimage" to "diskutil writeImage",
+    // "verifyimage" to "diskutil verifyImage" (which "stop" ends),
+    // "unmount" to "diskutil unmountDisk",
+    // "bootable" to "mkbootable", "handback" to "diskutil eject"). After
+    // refuseAuthorization() it prints output and ends with exitCode before it
+    // is ready, as pkexec does when the question is cancelled.
+    void refuseAuthorization(const QByteArray& output, int exitCode);
 
     // "diskutil info" of a whole disk or of its first partition, made from
     // the recorded output of a USB stick.
@@ -50,13 +61,18 @@ public:
     // The message at the end of a Windows installer's burn.
     static QString windowsSuccess()
     {
-        return "Burning Successfully...\nThe USB drive will start on BIOS computers only.";
+        return "Burning Successfully...\nThe USB drive will start on BIOS computers only.\n" + handedBack();
     }
+
+    // The last line of a burn that went all the way.
+    static QString handedBack() { return "You can remove the USB drive now."; }
 
     // The calls made to the fakes, each "tool arg arg ...".
     static QStringList journal();
 
 private:
+    void writeSession() const;
+
     QWidget m_Window;
     QString m_Volume;
     QString m_ImageFolder;

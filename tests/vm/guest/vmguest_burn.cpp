@@ -25,6 +25,18 @@ using namespace TestSupport;
 namespace {
 
 const int kListTimeoutMs = 60000;
+const char kStartsEverywhere[] = "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.\n"
+                                 "You can remove the USB drive now.";
+
+// Whether anything of device (its partitions too) is in the mount table.
+bool isMounted(const QString& device)
+{
+    for (const QByteArray& line : readFile("/proc/self/mounts").split('\n')) {
+        if (line.startsWith(QFile::encodeName(device)))
+            return true;
+    }
+    return false;
+}
 
 // Opens the drop-down's list as a user does to see the drives again, until
 // one is listed (or none is, with listed false).
@@ -59,6 +71,7 @@ class GuestBurn : public QObject
 private slots:
     void initTestCase();
     void copiesTheImage();
+    void stickHoldsTheImage();
     void writesTheDiskImage();
     void pulledStickFails();
     void listFollowsThePlug();
@@ -93,16 +106,30 @@ void GuestBurn::copiesTheImage()
     QVERIFY2(waitForUsbList(page, true), "the stick is not listed");
     const QStringList texts = BurnPageDriver::clickBurn(page, m_Exchange.path("image.iso"),
                                                         BurnPageDriver::confirmAndClose());
-    QVERIFY2(texts.last() == "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.",
-             qPrintable(texts.join(" | ")));
-    const QString volume = Util::GetMountPoint(page->form().usblist->currentData().toString() + "s1");
+    QVERIFY2(texts.last() == kStartsEverywhere, qPrintable(texts.join(" | ")));
+    // Handed back: nothing of it mounted, and powered off, so that the
+    // system no longer has it.
+    const QString drive = page->form().usblist->currentData().toString();
+    QVERIFY2(!isMounted(drive), qPrintable(QString::fromUtf8(readFile("/proc/self/mounts"))));
+    QVERIFY2(waitForUsbList(page, false), "the stick is still listed after it was handed back");
+}
+
+// Plugged in again after the burn: its volume holds the image's content
+// with the names as they are.
+void GuestBurn::stickHoldsTheImage()
+{
+    CBurnDialog* page = openPage();
+    QVERIFY2(waitForUsbList(page, true), "the stick is not listed");
+    const QString drive = page->form().usblist->currentData().toString();
+    int exitCode = -1;
+    const QByteArray mounted = runTool("diskutil", {"mount", drive + "s1"}, &exitCode);
+    QVERIFY2(exitCode == 0, mounted.constData());
+    const QString volume = Util::GetMountPoint(drive + "s1");
     QVERIFY2(!volume.isEmpty(), "the stick's volume is not mounted");
     const QStringList onStick = contentOf(volume);
     for (const QString& file : contentOf(m_Exchange.path("source")))
         QVERIFY2(onStick.contains(file), qPrintable(file + " is not on the stick: " + onStick.join(" | ")));
-    // Taken out as a person would after a burn: unmounted first.
-    int exitCode = -1;
-    const QByteArray unmounted = runTool("diskutil", {"unmountDisk", page->form().usblist->currentData().toString()}, &exitCode);
+    const QByteArray unmounted = runTool("diskutil", {"unmountDisk", drive}, &exitCode);
     QVERIFY2(exitCode == 0, unmounted.constData());
 }
 
@@ -119,8 +146,7 @@ void GuestBurn::writesTheDiskImage()
     QVERIFY2(texts.first().contains("(" + page->form().usblist->currentData().toString() + ")") &&
                  texts.first().contains("BIOS and UEFI"),
              qPrintable(texts.join(" | ")));
-    QVERIFY2(texts.last() == "Burning Successfully...\nThe USB drive will start on BIOS and UEFI computers.",
-             qPrintable(texts.join(" | ")));
+    QVERIFY2(texts.last() == kStartsEverywhere, qPrintable(texts.join(" | ")));
 }
 
 // The host pulls the stick once the copy has begun.

@@ -88,6 +88,7 @@ void BurnPageForm::setupTargets(QWidget* page)
     bootUSB = makeLabel(page, "bootUSB", 219, 177, 14, QFont::Bold);
     selectUSB = makeLabel(page, "selectUSB", 219, 199, 13);
     usblist = makeCombo<CMyComboBox>(page, "usblist", 219, 222, 371);
+    eject = FormParts::button(page, "eject", 600, 222);
     auto* group = new QButtonGroup(page);
     group->addButton(rdvd);
     group->addButton(rusb);

@@ -30,6 +30,7 @@ struct BurnPageForm
     QLabel* bootUSB = nullptr;
     QLabel* selectUSB = nullptr;
     CMyComboBox* usblist = nullptr;
+    CImageButton* eject = nullptr; // the chosen USB drive
     QLabel* partitionstyle = nullptr;
     QComboBox* ptlist = nullptr;
     // The way of writing to a USB drive (copy the files, or the image byte

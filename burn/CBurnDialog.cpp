@@ -46,6 +46,7 @@ void CBurnDialog::connectForm()
     connect(&m_Checksum, &ChecksumCheck::changed, this, &CBurnDialog::showChecksum);
     connect(m_Form.isofile, &QLineEdit::textChanged, this, &CBurnDialog::startChecksum);
     connect(m_ProgressDialog, &CProgressDialog::SigCancel, this, &CBurnDialog::onProgressStop);
+    connect(m_Form.eject, qOverload<>(&CImageButton::clicked), this, &CBurnDialog::onEject);
     connect(m_Form.ptlist, qOverload<int>(&QComboBox::currentIndexChanged), this, &CBurnDialog::OnMBRSelect);
     connect(m_Form.writelist, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CBurnDialog::OnWriteWaySelect);
@@ -64,6 +65,8 @@ void CBurnDialog::updateUI()
     m_Form.back->SetBackGround(":/nwu/backwhite1", ":/nwu/backwhite2", ":/nwu/backwhite3", QString(), tr("Back"),
                                QString(), 6);
     m_Form.burn->SetBackGround(":/nwu/burn1", ":/nwu/burn2", ":/nwu/burn3", QString(), tr("Burn"), QString(), 3);
+    m_Form.eject->SetBackGround(":/nwu/Broswe1", ":/nwu/Broswe2", ":/nwu/Broswe3", QString(), tr("Eject"), QString(),
+                                10);
 }
 
 void CBurnDialog::retranslateForm()
@@ -149,7 +152,8 @@ void CBurnDialog::onBack()
 void CBurnDialog::OnRadioSelected()
 {
     const bool disc = m_Form.rdvd->isChecked();
-    for (QWidget* usbControl : {static_cast<QWidget*>(m_Form.usblist), static_cast<QWidget*>(m_Form.writelist)})
+    for (QWidget* usbControl : {static_cast<QWidget*>(m_Form.usblist), static_cast<QWidget*>(m_Form.eject),
+                                static_cast<QWidget*>(m_Form.writelist)})
         usbControl->setEnabled(!disc);
     m_Form.dvdlist->setEnabled(disc);
     // The copy's own options, and GPT's FAT32 whichever target was chosen in between.

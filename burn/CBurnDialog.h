@@ -51,6 +51,8 @@ public:
 
 public slots:
     void onBrowser();
+    // Unmounts and powers off the chosen USB drive, as the user.
+    void onEject();
     void onBurn();
     void onBack();
     void InitializeUSBAndDVDComboBox(int type = 0);

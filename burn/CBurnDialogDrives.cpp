@@ -6,9 +6,17 @@
 
 #include "services/DiskInfoParser.h"
 #include "services/DiskTools.h"
+#include "services/ShortCommand.h"
 #include "services/Util.h"
 #include "widgets/CMyComboBox.h"
 
+
+namespace {
+
+// The eject unmounts and writes out what the system still holds for the drive.
+const int kEjectTimeoutMs = 120000;
+
+} // namespace
 
 void CBurnDialog::InitializeUSBAndDVDComboBox(int type)
 {
@@ -86,4 +94,20 @@ void CBurnDialog::onLineOutput(QString line)
     m_Form.dvdlist->addItem(drive->text, drive->device);
     if (drive->text == dvdCurrent)
         m_Form.dvdlist->setCurrentIndex(m_Form.dvdlist->count() - 1);
+}
+
+// The chosen stick taken out as the desktop does it: unmounted and powered
+// off by the disk tools as the user, without a question for rights.
+void CBurnDialog::onEject()
+{
+    const QString drive = m_Form.usblist->currentData().toString(); // the entry's device
+    if (drive.isEmpty() || m_Burning)
+        return;
+    const DiskTools::ToolCall call = DiskTools::ejectDisk(drive);
+    const ShortCommand::Result result = ShortCommand::run(call.program, call.args, kEjectTimeoutMs);
+    if (result.succeeded())
+        Util::ShowError(tr("You can remove the USB drive now."));
+    else
+        Util::ShowError(tr("%1 could not be ejected.").arg(drive) + "\n" + result.lastLine());
+    rebuildUsbList();
 }

@@ -95,6 +95,11 @@ DiskTools::ToolCall DiskTools::eject(const QString& device)
     return {"hdiutil", {"eject", device}};
 }
 
+DiskTools::ToolCall DiskTools::ejectDisk(const QString& device)
+{
+    return {"diskutil", {"eject", device}};
+}
+
 DiskTools::ToolCall DiskTools::mountTable()
 {
     return {"mount", {}};

@@ -61,6 +61,9 @@ public:
     // ends in ".cdr" and adds that extension otherwise.
     static ToolCall copyDiscSectors(const QString& outputPath, const QString& device);
     static ToolCall eject(const QString& device);
+    // diskutil eject DEVICE: a USB drive unmounted and powered off as the
+    // user (never asking for rights).
+    static ToolCall ejectDisk(const QString& device);
     static ToolCall mountTable();                                  // mount, collected at the end
     // diskutil fatLabel NAME: the label partitionDisk writes on a FAT
     // volume for NAME; the disk-tools layer alone knows the rule.

@@ -349,6 +349,14 @@ um es mit %1 zu vergleichen...</translation>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>Nur ein Administrator kann es erlauben (%1). Bitten Sie eine dieser Personen, beim Brennen ihr Passwort einzugeben oder Sie der Gruppe sudo hinzuzufügen.</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>Auswerfen</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>%1 konnte nicht ausgeworfen werden.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

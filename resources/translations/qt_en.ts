@@ -349,6 +349,14 @@ to compare it with %1...</translation>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>Eject</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>%1 could not be ejected.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

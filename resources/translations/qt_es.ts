@@ -349,6 +349,14 @@ para compararlo con %1...</translation>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>Solo un administrador puede permitirlo (%1). Pida a uno de ellos que introduzca su contraseña cuando grabe, o que le añada al grupo sudo.</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>Expulsar</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>No se pudo expulsar %1.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -349,6 +349,14 @@ pour le comparer à %1...</translation>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>Seul un administrateur peut l&apos;autoriser (%1). Demandez à l&apos;un d&apos;eux de saisir son mot de passe lors de la gravure, ou de vous ajouter au groupe sudo.</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>Éjecter</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>%1 n&apos;a pas pu être éjecté.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -349,6 +349,14 @@ per confrontarlo con %1...</translation>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>Solo un amministratore può consentirlo (%1). Chiedi a uno di loro di inserire la propria password durante la scrittura, o di aggiungerti al gruppo sudo.</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>Espelli</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>Impossibile espellere %1.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -349,6 +349,14 @@ to compare it with %1...</source>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>許可できるのは管理者だけです (%1)。書き込むときに管理者にパスワードを入力してもらうか、sudo グループに追加してもらってください。</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>取り出す</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>%1 を取り出せませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

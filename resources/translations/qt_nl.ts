@@ -349,6 +349,14 @@ om het met %1 te vergelijken...</translation>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>Alleen een beheerder kan dit toestaan (%1). Vraag een van hen om bij het branden zijn wachtwoord in te voeren, of om u aan de groep sudo toe te voegen.</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>Uitwerpen</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>%1 kon niet worden uitgeworpen.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -349,6 +349,14 @@ w celu porównania z %1...</translation>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>Zezwolić może tylko administrator (%1). Poproś jednego z nich o wpisanie hasła podczas zapisu lub o dodanie Cię do grupy sudo.</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>Wysuń</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>Nie udało się wysunąć %1.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

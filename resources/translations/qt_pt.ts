@@ -349,6 +349,14 @@ para compará-lo com %1...</translation>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>Só um administrador o pode permitir (%1). Peça a um deles que introduza a palavra-passe quando gravar, ou que o adicione ao grupo sudo.</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>Ejetar</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>Não foi possível ejetar %1.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -349,6 +349,14 @@ to compare it with %1...</source>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>Разрешить это может только администратор (%1). Попросите кого-нибудь из них ввести пароль при записи или добавить вас в группу sudo.</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>Извлечь</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>Не удалось извлечь %1.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -349,6 +349,14 @@ för att jämföras med %1...</translation>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>Bara en administratör kan tillåta det (%1). Be någon av dem att ange sitt lösenord när du bränner, eller att lägga till dig i gruppen sudo.</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>Mata ut</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>%1 kunde inte matas ut.</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -349,6 +349,14 @@ to compare it with %1...</source>
         <source>Only an administrator can allow it (%1). Ask one of them to enter their password when you burn, or to add you to the group sudo.</source>
         <translation>只有管理员可以允许此操作（%1）。请让其中一位在写入时输入其密码，或将您加入 sudo 组。</translation>
     </message>
+    <message>
+        <source>Eject</source>
+        <translation>弹出</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected.</source>
+        <translation>无法弹出 %1。</translation>
+    </message>
 </context>
 <context>
     <name>CInputDialog</name>

@@ -38,6 +38,8 @@ private slots:
     void gptKeepsFat32();
     void targetSwitchKeepsTheSelections();
     void browseKeepsThePathWhenCancelled();
+    void ejectTakesOutTheChosenDrive_data();
+    void ejectTakesOutTheChosenDrive();
     void askpassFollowsTheLanguage_data();
     void askpassFollowsTheLanguage();
     void checksumIsAskedBeforeAnythingIsWritten_data();
@@ -257,6 +259,32 @@ void TestBurnPage::browseKeepsThePathWhenCancelled()
     ModalAnswerer answerer({ModalAnswerer::cancelFileDialog()});
     page->onBrowser();
     QCOMPARE(page->form().isofile->text(), iso);
+}
+
+void TestBurnPage::ejectTakesOutTheChosenDrive_data()
+{
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("parts"); // of the message, in order
+    QTest::newRow("ejected") << 0 << QStringList{"You can remove the USB drive now."};
+    QTest::newRow("refused") << 1
+                             << QStringList{"/dev/disk2 could not be ejected.", "was mounted by another user"};
+}
+
+void TestBurnPage::ejectTakesOutTheChosenDrive()
+{
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, parts);
+    BurnPageDriver driver;
+    driver.diskutil.on("eject *", {exitCode ? "diskutil: /media/x was mounted by another user\n" : "", exitCode});
+    CBurnDialog* page = driver.openPage();
+    page->form().rusb->setChecked(true);
+    ModalAnswerer answerer({ModalAnswerer::clickButton("btnok")});
+    answerer.closeUnexpected();
+    QTest::mouseClick(page->form().eject, Qt::LeftButton);
+    QVERIFY(driver.diskutil.calls().contains({"eject", "/dev/disk2"}));
+    QCOMPARE(answerer.texts().size(), 1);
+    const QString text = answerer.texts().first();
+    QVERIFY2(text.startsWith(parts.first()) && text.contains(parts.last()), qPrintable(text));
 }
 
 void TestBurnPage::askpassFollowsTheLanguage_data()

@@ -1,0 +1,170 @@
+// The guest's half of tst_vmrights: run inside the test guest as a normal
+// user (one function per run) with the system bus and polkitd, it burns
+// through the Burn page with the real pkexec and the application's polkit
+// action. A polkit rule of the host test stands in for the person at the
+// authentication dialog: it answers what the host put in
+// /run/quillmere-rights/answer and counts each question it is asked in
+// /run/quillmere-rights/asked.
+#include "support/TestSupport.h"
+
+#include "burn/CBurnDialog.h"
+#include "services/AdminCommand.h"
+#include "services/Util.h"
+#include "shell/Startup.h"
+#include "support/BurnImages.h"
+#include "support/BurnPageDriver.h"
+#include "support/GuestExchange.h"
+#include "widgets/CMyComboBox.h"
+#include "widgets/CProgressDialog.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace TestSupport;
+
+namespace {
+
+const int kListTimeoutMs = 60000;
+const char kAsked[] = "/run/quillmere-rights/asked";
+const char kNotAllowed[] = "Quillmere was not allowed to write to the USB drive. Nothing was changed.";
+const char kSucceeded[] = "Burning Successfully...";
+const char kHandedBack[] = "You can remove the USB drive now.";
+
+int questionsAsked()
+{
+    return readFile(kAsked).count('\n');
+}
+
+bool waitForUsbList(CBurnDialog* page, bool listed)
+{
+    return waitUntil([&] {
+        emit page->form().usblist->dropdownclicked();
+        return (page->form().usblist->count() > 0) == listed;
+    }, kListTimeoutMs);
+}
+
+bool isMounted(const QString& device)
+{
+    for (const QByteArray& line : readFile("/proc/self/mounts").split('\n')) {
+        if (line.startsWith(QFile::encodeName(device)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class GuestRights : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cancelledQuestionErasesNothing();
+    void userOutsideSudoIsToldWhoCanAllow();
+    void burnsAfterOneQuestion();
+    void writesADiskImageAfterOneQuestion();
+
+private:
+    // Burns iso onto the listed stick the page's way for it; the texts the
+    // page showed, and in asked the questions the rule was asked.
+    QStringList burn(const QString& iso, int* asked, QString* drive = nullptr);
+    // A burn that went all the way, after one question, with nothing of the
+    // stick left mounted.
+    void checkBurnt(const QString& iso);
+
+    GuestExchange m_Exchange = GuestExchange::ofThisGuest();
+    QWidget m_Window;
+};
+
+void GuestRights::initTestCase()
+{
+    QVERIFY2(!m_Exchange.folder().isEmpty(), "run by tst_vmrights in the test guest");
+    Startup::putDiskToolsOnPath(Util::GetCurrentExePath());
+    Startup::chooseAskpass(Util::GetCurrentExePath(), 0);
+    QCOMPARE(AdminCommand::available(), AdminCommand::Way::Polkit);
+    m_Window.resize(860, 580);
+    m_Window.show();
+}
+
+QStringList GuestRights::burn(const QString& iso, int* asked, QString* drive)
+{
+    auto* page = new CBurnDialog(&m_Window);
+    page->form().rusb->setChecked(true);
+    if (!waitForUsbList(page, true))
+        return {"the stick is not listed"};
+    if (drive)
+        *drive = page->form().usblist->currentData().toString();
+    const int before = questionsAsked();
+    page->form().isofile->setText(iso); // the way of writing follows the image
+    // Each step the progress shows goes to the log, which the host prints
+    // when the function fails or runs out of time.
+    QTimer steps;
+    QString shown;
+    connect(&steps, &QTimer::timeout, this, [&] {
+        const QString text = page->progressDialog()->isVisible() ? page->progressDialog()->text() : QString();
+        if (text != shown && !text.isEmpty())
+            qInfo("progress: %s", qPrintable(text.section('\n', 0, 0)));
+        shown = text;
+    });
+    steps.start(200);
+    const QStringList texts = BurnPageDriver::clickBurn(page, iso, BurnPageDriver::confirmAndClose());
+    *asked = questionsAsked() - before;
+    if (texts.value(texts.size() - 1).endsWith(kHandedBack) && !waitForUsbList(page, false))
+        return texts + QStringList{"the stick is still listed after it was handed back"};
+    return texts;
+}
+
+// Cancelled at the question: it comes before the question to erase, and
+// nothing else follows it.
+void GuestRights::cancelledQuestionErasesNothing()
+{
+    QVERIFY(AdminCommand::userIsAdministrator());
+    int asked = 0;
+    const QStringList texts = burn(m_Exchange.path("image.iso"), &asked);
+    QVERIFY2(texts == QStringList{kNotAllowed}, qPrintable(texts.join(" | ")));
+    QCOMPARE(asked, 1);
+}
+
+void GuestRights::userOutsideSudoIsToldWhoCanAllow()
+{
+    QVERIFY(!AdminCommand::userIsAdministrator());
+    int asked = 0;
+    const QStringList texts = burn(m_Exchange.path("image.iso"), &asked);
+    QCOMPARE(texts.size(), 1);
+    // The members of group sudo are named, and the user is not one of them.
+    const QString prefix = QString(kNotAllowed) + "\nOnly an administrator can allow it (";
+    QVERIFY2(texts.first().startsWith(prefix) && !texts.first().section('(', 1).section(')', 0, 0).isEmpty() &&
+                 !texts.first().contains("tester"),
+             qPrintable(texts.first()));
+    QCOMPARE(asked, 1);
+}
+
+void GuestRights::checkBurnt(const QString& iso)
+{
+    int asked = 0;
+    QString drive;
+    const QStringList texts = burn(iso, &asked, &drive);
+    // The question to erase, then the end; nothing else.
+    QVERIFY2(texts.size() == 2 && texts.first().contains("Your USB drive will be formatted") &&
+                 texts.last().startsWith(kSucceeded) && texts.last().endsWith(kHandedBack),
+             qPrintable(texts.join(" | ")));
+    QCOMPARE(asked, 1);
+    QVERIFY2(!isMounted(drive), qPrintable(QString::fromUtf8(readFile("/proc/self/mounts"))));
+}
+
+// Allowed once, every step of the copy of the files runs, and the stick
+// comes back unmounted and powered off.
+void GuestRights::burnsAfterOneQuestion()
+{
+    checkBurnt(m_Exchange.path("image.iso"));
+}
+
+// A hybrid image, written byte for byte by the same session.
+void GuestRights::writesADiskImageAfterOneQuestion()
+{
+    checkBurnt(BurnImages::kIpxeIso);
+}
+
+QUILLMERE_TEST_MAIN(GuestRights)
+#include "vmguest_rights.moc"

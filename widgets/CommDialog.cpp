@@ -4,6 +4,7 @@
 #include "widgets/CImageButton.h"
 #include "widgets/MessageText.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QLabel>
 
@@ -113,6 +114,12 @@ void CommDialog::GrowToText()
 QString CommDialog::text() const
 {
     return m_Label->text();
+}
+
+int CommDialog::exec()
+{
+    qInfo().noquote() << "Shown to the user:" << text();
+    return ImageDialog::exec();
 }
 
 void CommDialog::SetAllowWarp()

@@ -23,6 +23,9 @@ public:
     void SetOpen(const QString& path);
 
     QString text() const;
+    // Asks or tells modally; what it shows also goes to the standard error
+    // (a run from a terminal keeps what the user was told).
+    int exec() override;
     QString openFolder() const { return m_OpenFolder; }
 
 protected slots:

@@ -3,6 +3,7 @@
 #include "widgets/CImageButton.h"
 #include "widgets/MessageText.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QLabel>
 
@@ -46,6 +47,12 @@ void GerneralDialog::SetBackGround(const QString& image, const QString& text)
 QString GerneralDialog::text() const
 {
     return m_Label->text();
+}
+
+int GerneralDialog::exec()
+{
+    qInfo().noquote() << "Shown to the user:" << text();
+    return ImageDialog::exec();
 }
 
 CImageButton* GerneralDialog::addButton(const char* name, int y, int x)

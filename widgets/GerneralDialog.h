@@ -20,6 +20,8 @@ public:
     void AddNo(int y, int x);
 
     QString text() const;
+    // Shows the notice modally; its text also goes to the standard error.
+    int exec() override;
 
 protected:
     void changeEvent(QEvent* event) override;

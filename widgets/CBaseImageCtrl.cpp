@@ -12,6 +12,9 @@ namespace {
 // The focus frame: a blue that shows on the green buttons and on white.
 const QColor kFocusColour(0, 120, 215);
 const int kFocusLine = 2;
+// How much of a disabled button without a picture of its own for that
+// state is painted: faded, as a disabled button looks.
+const qreal kFadedOpacity = 0.45;
 }
 
 CBaseImageCtrl::CBaseImageCtrl(QWidget* parent) : QWidget(parent)
@@ -139,6 +142,8 @@ void CBaseImageCtrl::paintEvent(QPaintEvent*)
     QPainter painter(this);
     int frame = 0;
     const QPixmap picture = PictureCache::load(currentPicture(&frame));
+    if (!isEnabled() && m_Disabled.isEmpty() && m_FrameCount < 2)
+        painter.setOpacity(kFadedOpacity);
     if (!picture.isNull()) {
         QRect source = picture.rect();
         if (m_FrameCount >= 2) {

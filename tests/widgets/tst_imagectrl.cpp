@@ -119,6 +119,14 @@ void TestImageCtrl::disabledShowsDisabledOrNormalPicture()
     stop.SetBackGround(":/nwu/Stop1", ":/nwu/Stop2", ":/nwu/Stop3", ":/nwu/Stop4", "Stop");
     stop.setEnabled(false);
     QCOMPARE(stop.currentPicture(), QString(":/nwu/Stop4"));
+
+    // Without a picture of its own it is painted faded; with one, as drawn.
+    CImageButton red;
+    red.SetBackGround(picture("red", QSize(40, 20), Qt::red), QString(), QString(), QString(), QString());
+    const QColor enabled = red.grab().toImage().pixelColor(20, 10);
+    red.setEnabled(false);
+    const QColor faded = red.grab().toImage().pixelColor(20, 10);
+    QVERIFY2(enabled == QColor(Qt::red) && faded != enabled, qPrintable(faded.name()));
 }
 
 void TestImageCtrl::dialogIsDraggedOnlyWhenMoveable()

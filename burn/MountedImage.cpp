@@ -1,46 +1,49 @@
 #include "burn/MountedImage.h"
 
+#include "services/ContentComparison.h"
 #include "services/DiskTools.h"
 #include "services/HdiutilOutput.h"
 #include "services/ShortCommand.h"
 #include "services/WimTool.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
-// The entry of folder whose name is name in any case, empty if none.
-QString entryIgnoringCase(const QString& folder, const QString& name)
+// The entry of the listing at path ("/"-separated, any letter case), or
+// nullptr.
+const TechnicalListing::Entry* entryAt(const TechnicalListing::Listing& listing, const QString& path)
 {
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return folder + "/" + entry;
+    for (const TechnicalListing::Entry& entry : listing.entries) {
+        if (entry.path.compare(path, Qt::CaseInsensitive) == 0)
+            return &entry;
     }
-    return QString();
+    return nullptr;
 }
 
-// The entry below folder named by the path components in any case.
-QString entryAt(const QString& folder, const QStringList& components)
+bool isFileAt(const TechnicalListing::Listing& listing, const QString& path)
 {
-    QString path = folder;
-    for (const QString& component : components) {
-        path = entryIgnoringCase(path, component);
-        if (path.isEmpty())
-            break;
-    }
-    return path;
+    const TechnicalListing::Entry* entry = entryAt(listing, path);
+    return entry && !entry->folder && !entry->link;
 }
 
-QString isolinuxConfigIn(const QString& root)
+bool isFolderAt(const TechnicalListing::Listing& listing, const QString& path)
 {
-    if (QFileInfo(entryIgnoringCase(root, "isolinux.cfg")).isFile())
-        return "/isolinux.cfg";
-    if (QFileInfo(entryAt(root, {"isolinux", "isolinux.cfg"})).isFile())
-        return "/isolinux/isolinux.cfg";
-    return QString();
+    const TechnicalListing::Entry* entry = entryAt(listing, path);
+    return entry && entry->folder;
+}
+
+// A UEFI loader "EFI/BOOT/BOOT*.EFI" (any letter case).
+bool hasEfiLoader(const TechnicalListing::Listing& listing)
+{
+    for (const TechnicalListing::Entry& entry : listing.entries) {
+        const QString folder = entry.path.section('/', 0, -2);
+        const QString name = entry.path.section('/', -1);
+        if (!entry.folder && folder.compare("EFI/BOOT", Qt::CaseInsensitive) == 0 &&
+            name.startsWith("BOOT", Qt::CaseInsensitive) && name.endsWith(".EFI", Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -50,33 +53,45 @@ MountedImage::~MountedImage()
     release();
 }
 
+// The image is read as the user (7-Zip's listing): choosing an image asks
+// for no rights. Only an installation archive too big for FAT32 makes the
+// image mounted, for the archive to be split from it.
 void MountedImage::inspect(const QString& iso)
 {
     release();
     m_MountPoint.clear();
     m_BigWim = false;
     m_Tree = ImageKind::Tree();
+    TechnicalListing::Listing listing;
+    QString error;
+    if (!ContentComparison::listImage(iso, ContentComparison::Progress(), &listing, &error)) {
+        qDebug() << "the image could not be listed:" << error;
+        return;
+    }
+    readTree(listing);
+    const TechnicalListing::Entry* wim = entryAt(listing, "sources/install.wim");
+    m_BigWim = wim && WimTool::needsSplit(wim->size);
+    if (m_BigWim)
+        mount(iso);
+}
+
+void MountedImage::readTree(const TechnicalListing::Listing& listing)
+{
+    m_Tree.bootManager = isFileAt(listing, "bootmgr");
+    if (isFileAt(listing, "isolinux.cfg"))
+        m_Tree.isolinuxConfig = "/isolinux.cfg";
+    else if (isFileAt(listing, "isolinux/isolinux.cfg"))
+        m_Tree.isolinuxConfig = "/isolinux/isolinux.cfg";
+    m_Tree.efiLoader = hasEfiLoader(listing);
+    m_Tree.grub = isFolderAt(listing, "boot/grub");
+}
+
+void MountedImage::mount(const QString& iso)
+{
     const ShortCommand::Result mounted = ShortCommand::runLine(DiskTools::mountImageCommand(iso));
     qDebug() << mounted.text();
     m_MountPoint = HdiutilOutput::mountPoint(mounted.text());
-    if (m_MountPoint.isEmpty())
-        return;
-    m_Mounted = true;
-    readContent();
-    if (!m_BigWim)
-        unmount(false);
-}
-
-void MountedImage::readContent()
-{
-    m_BigWim = WimTool::needsSplit(QFileInfo(wimPath()).size());
-    m_Tree.bootManager = QFileInfo(entryIgnoringCase(m_MountPoint, "bootmgr")).isFile();
-    m_Tree.isolinuxConfig = isolinuxConfigIn(m_MountPoint);
-    const QString efiBoot = entryAt(m_MountPoint, {"EFI", "BOOT"});
-    const QStringList loaders = efiBoot.isEmpty() ? QStringList()
-                                                  : QDir(efiBoot).entryList({"BOOT*.EFI"}, QDir::Files | QDir::Hidden);
-    m_Tree.efiLoader = !loaders.isEmpty();
-    m_Tree.grub = QFileInfo(entryAt(m_MountPoint, {"boot", "grub"})).isDir();
+    m_Mounted = !m_MountPoint.isEmpty();
 }
 
 void MountedImage::release()

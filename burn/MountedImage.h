@@ -1,14 +1,16 @@
 #pragma once
 
 #include "services/ImageKind.h"
+#include "services/TechnicalListing.h"
 
 #include <QString>
 
-// What a burn needs to know of an image, read from it mounted with
-// "hdiutil mount": the size of its Windows installation archive, whether
-// it starts a Windows boot manager, the isolinux configuration it boots
-// with otherwise, its own UEFI loader and a GRUB folder. The image stays mounted only while the archive has
-// to be split from it; the object unmounts it at the latest when it dies.
+// What a burn needs to know of an image, read from 7-Zip's listing of it as
+// the user: the size of its Windows installation archive, whether it
+// starts a Windows boot manager, the isolinux configuration it boots with
+// otherwise, its own UEFI loader and a GRUB folder. An archive too big for
+// FAT32 is split from the image mounted with "hdiutil mount"; the object
+// unmounts it at the latest when it dies.
 class MountedImage
 {
 public:
@@ -17,7 +19,7 @@ public:
     MountedImage(const MountedImage&) = delete;
     MountedImage& operator=(const MountedImage&) = delete;
 
-    // Mounts the image and reads it; leaves it mounted only for a big WIM.
+    // Reads the image's listing; mounts the image only for a big WIM.
     void inspect(const QString& iso);
     // Unmounts the image if it is still mounted.
     void release();
@@ -34,7 +36,8 @@ public:
     const ImageKind::Tree& tree() const { return m_Tree; }
 
 private:
-    void readContent();
+    void readTree(const TechnicalListing::Listing& listing);
+    void mount(const QString& iso);
     void unmount(bool force);
 
     QString m_MountPoint;

@@ -248,8 +248,7 @@ void TestBurnRun::usbBurnRunsEveryStepInOrder()
     QCOMPARE(texts.last(), BurnPageDriver::windowsSuccess());
     const QString volume = driver.volume();
     QCOMPARE(BurnPageDriver::journal(),
-             (QStringList{"hdiutil mount " + m_Iso, "hdiutil unmount " + driver.imageFolder(),
-                          "diskutil info /dev/disk2", "diskutil fatLabel ", "diskutil info /dev/disk2", "sync",
+             (QStringList{"diskutil info /dev/disk2", "diskutil fatLabel ", "diskutil info /dev/disk2", "sync",
                           "diskutil info /dev/disk2",
                           "diskutil partitionDisk /dev/disk2 1 MBR FAT32 NONAME R", "diskutil info /dev/disk2s1",
                           "diskutil unmountDisk /dev/disk2", "mkbootable /dev/disk2 " + volume,
@@ -402,8 +401,9 @@ void TestBurnRun::copyIsComparedWithTheImage()
     QCOMPARE(texts.last().startsWith("Burn Failed!"), !message.startsWith("Burning") && change != "stop");
 }
 
-// The image's archive is 4 GiB (a sparse file in the folder the image is
-// "mounted" at): it is left out of the copy and split onto the drive.
+// The image's archive is 4 GiB (7-Zip's listing says so, and the folder the
+// image is "mounted" at holds a sparse file): it is left out of the copy
+// and split onto the drive from the mounted image.
 void TestBurnRun::largeWimIsSplit()
 {
     BurnPageDriver driver;
@@ -412,6 +412,15 @@ void TestBurnRun::largeWimIsSplit()
     QVERIFY(wim.resize(qint64(4) << 30));
     wim.close();
     QFile::remove(wimRecord());
+    const QString sevenZip = Util::GetCurrentExePath() + "/7z/7z";
+    const QString real = QFileInfo(sevenZip).canonicalFilePath();
+    QVERIFY(QFile::remove(sevenZip));
+    writeFile(sevenZip, ("#!/bin/sh\n[ \"$1\" = l ] || exec '" + real + "' \"$@\"\n'" + real +
+                         "' \"$@\" | awk '/^Path = sources\\/install.wim$/ { wim = 1 } "
+                         "wim && /^Size = / { print \"Size = 4294967296\"; wim = 0; next } { print }'\n")
+                            .toUtf8());
+    QFile::setPermissions(sevenZip, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto restore = qScopeGuard([&] { QFile::remove(sevenZip), QFile::link(real, sevenZip); });
     CBurnDialog* page = driver.openPage();
     QCOMPARE(driver.burnUsb(page, m_Iso, BurnPageDriver::confirmAndClose()).last(), BurnPageDriver::windowsSuccess());
     const QString volume = driver.volume();
@@ -419,6 +428,7 @@ void TestBurnRun::largeWimIsSplit()
     QVERIFY(QFile::exists(volume + "/sources/boot.wim"));
     QCOMPARE(QString::fromUtf8(readFile(wimRecord())).split('\n'),
              (QStringList{"split", wim.fileName(), volume + "/sources/install.swm", " 3800", ""}));
+    QCOMPARE(BurnPageDriver::journal().first(), "hdiutil mount " + m_Iso);
     QCOMPARE(BurnPageDriver::journal().mid(BurnPageDriver::journal().size() - 4),
              (QStringList{"sync", "diskutil info /dev/disk2", "diskutil eject /dev/disk2",
                           "hdiutil unmount -force " + driver.imageFolder()}));

@@ -5,7 +5,10 @@
 // folder's disk tools. A polkit rule stands in for the person at the
 // authentication dialog (it answers yes or no and counts the questions);
 // pkexec, polkitd and the disk tools are the real ones. The guest's half is
-// tests/vm/guest/vmguest_rights.cpp. Skips where no guest can boot.
+// tests/vm/guest/vmguest_rights.cpp. The last rows install this build's
+// Debian package in the guest and burn with its program as new users and
+// as root, driven through its window (tests/vm/burn-installed). Skips
+// where no guest can boot.
 #include "support/TestSupport.h"
 
 #include "services/Util.h"
@@ -14,6 +17,7 @@
 #include "support/GuestMachine.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 
 using namespace TestSupport;
 
@@ -24,6 +28,14 @@ const qint64 kStickBytes = 96 * 1024 * 1024;
 // A burn in the guest under TCG, with the program's own start.
 const int kBurnTimeoutMs = 300000;
 const char kPolicy[] = "/usr/share/polkit-1/actions/app.quillmere.Quillmere.policy";
+const char kNotAllowed[] = "Quillmere was not allowed to write to the USB drive. Nothing was changed.";
+// What the installed program says, in its English catalogue's words.
+const char kBurnt[] = "The USB drive was burned successfully.";
+const char kHandedBack[] = "You can remove the USB drive now.";
+// The users a new Debian desktop gets: one made an administrator (group
+// sudo) and one not.
+const char kNewAdministrator[] = "newadmin";
+const char kNewUser[] = "newbob";
 
 // Answers the action's question with /run/quillmere-rights/answer and
 // counts it; leaves every other action to polkit's own rules.
@@ -49,15 +61,28 @@ class TestVmRights : public QObject
 private slots:
     void initTestCase();
     void cancelledQuestionErasesNothing();
-    void userOutsideSudoIsToldWhoCanAllow();
     void burnsAfterOneQuestion();
-    void writesADiskImageAfterOneQuestion();
+    void installedPackageBurnsForANewAdministratorAfterOneQuestion();
+    void installedPackageTellsANewUserWhoCanAllow();
+    void installedPackageRunByRootAsksNothing();
 
 private:
     bool answer(const QString& answer);
+    // The package of this build tree, into the exchange folder.
+    void buildPackage();
+    // Installs the package in the guest (once) and makes the new users.
+    bool installPackage();
+    // What the installed program showed when user burnt the ipxe image
+    // through its window, and in asked the questions the rule was asked.
+    QString burnWithTheInstalledProgram(const QString& user, int* asked);
+    // The installed program's screenshots, to BUILD/vm/rights-screenshots.
+    void keepScreenshots() const;
+    // The stick, pulled, with a blank start where an image would go.
+    bool blankStickStart();
 
     std::unique_ptr<GuestMachine> m_Guest;
     QString m_Stick;
+    bool m_PackageInstalled = false;
 };
 
 void TestVmRights::initTestCase()
@@ -79,6 +104,7 @@ void TestVmRights::initTestCase()
     policy.replace("@QUILLMERE_HELPER_PATH@", Util::GetCurrentExePath() + "/disktools/quillmere-disktools");
     writeFile(exchange.path("action.policy"), policy.toUtf8());
     writeFile(exchange.path("answer.rules"), kRule);
+    buildPackage();
     m_Stick = freshDir("rights-stick") + "/stick.img";
     QFile stick(m_Stick);
     QVERIFY(stick.open(QIODevice::WriteOnly) && stick.resize(kStickBytes));
@@ -108,17 +134,6 @@ void TestVmRights::cancelledQuestionErasesNothing()
     QVERIFY(hashOf(m_Stick) == before);
 }
 
-void TestVmRights::userOutsideSudoIsToldWhoCanAllow()
-{
-    const QByteArray before = hashOf(m_Stick);
-    QVERIFY(answer("no"));
-    QVERIFY(m_Guest->passed(m_Guest->run(QString("gpasswd -d %1 sudo\n").arg(GuestMachine::kUser))));
-    const GuestMachine::Result result = m_Guest->runTest(kGuestProgram, "userOutsideSudoIsToldWhoCanAllow");
-    QVERIFY(m_Guest->passed(m_Guest->run(QString("gpasswd -a %1 sudo\n").arg(GuestMachine::kUser))));
-    QVERIFY(m_Guest->passed(result));
-    QVERIFY(hashOf(m_Stick) == before);
-}
-
 void TestVmRights::burnsAfterOneQuestion()
 {
     QVERIFY(answer("yes"));
@@ -127,14 +142,124 @@ void TestVmRights::burnsAfterOneQuestion()
     QVERIFY(readFile(m_Stick).mid(510, 2) == QByteArray("\x55\xaa"));
 }
 
-// The burn powered the stick off: plugged in again, it gets a hybrid image
-// written as a disk image, after one question too.
-void TestVmRights::writesADiskImageAfterOneQuestion()
+void TestVmRights::buildPackage()
+{
+    const QString out = freshDir("rights-package");
+    int exitCode = -1;
+    const QByteArray output = runTool(QUILLMERE_CPACK, {"-G", "DEB", "--config", QUILLMERE_BINARY_DIR "/CPackConfig.cmake",
+                                                        "-B", out}, &exitCode);
+    QVERIFY2(exitCode == 0, output.constData());
+    const QStringList debs = QDir(out).entryList({"*.deb"}, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    QVERIFY(QFile::copy(out + "/" + debs.first(), m_Guest->exchange().path("quillmere.deb")));
+}
+
+bool TestVmRights::installPackage()
+{
+    if (m_PackageInstalled)
+        return true;
+    // Triggers (the menu's and the icons' caches, the manual's index) are
+    // left: they take minutes under emulation and do not touch a burn.
+    m_PackageInstalled = m_Guest->passed(m_Guest->run(
+        QString("dpkg -i --no-triggers %1\n"
+                "useradd --create-home --shell /bin/bash --groups sudo %2\n"
+                "useradd --create-home --shell /bin/bash %3\n"
+                "install -d -m 777 %4\n")
+            .arg(m_Guest->exchange().path("quillmere.deb"), kNewAdministrator, kNewUser,
+                 m_Guest->exchange().path("shots")),
+        180000));
+    return m_PackageInstalled;
+}
+
+QString TestVmRights::burnWithTheInstalledProgram(const QString& user, int* asked)
+{
+    const GuestMachine::Result result = m_Guest->run(
+        QString("rm -f /run/quillmere-rights/asked\n"
+                "bash %1/tests/vm/burn-installed %2 %3 %4 || exit 1\n"
+                "echo \"questions: $(cat /run/quillmere-rights/asked 2>/dev/null | wc -l)\"\n")
+            .arg(QUILLMERE_SOURCE_DIR, user, BurnImages::kIpxeIso, m_Guest->exchange().path("shots")),
+        kBurnTimeoutMs);
+    keepScreenshots();
+    if (!m_Guest->passed(result))
+        return QString();
+    qInfo().noquote() << result.output;
+    // The windows shown along the way: sudo's password window would be a
+    // second question.
+    if (result.output.contains("Administrator Password"))
+        return "a password window was shown";
+    *asked = result.output.section("questions: ", -1).trimmed().toInt();
+    return result.output;
+}
+
+void TestVmRights::keepScreenshots() const
+{
+    const QString kept = GuestKernel::folder() + "/rights-screenshots";
+    QDir().mkpath(kept);
+    const QDir shots(m_Guest->exchange().path("shots"));
+    for (const QString& name : shots.entryList({"*.png"}, QDir::Files)) {
+        QFile::remove(kept + "/" + name);
+        QFile::copy(shots.filePath(name), kept + "/" + name);
+    }
+}
+
+bool TestVmRights::blankStickStart()
+{
+    if (!m_Guest->pullStick())
+        return false;
+    QFile stick(m_Stick);
+    return stick.open(QIODevice::ReadWrite) && stick.write(QByteArray(4 * 1024 * 1024, '\0')) == 4 * 1024 * 1024;
+}
+
+// A user made an administrator after the package was installed burns a
+// hybrid image from the program's window: one question, then the question
+// to erase, the disk image written and read back, the stick handed back.
+void TestVmRights::installedPackageBurnsForANewAdministratorAfterOneQuestion()
 {
     if (!QFile::exists(BurnImages::kIpxeIso))
         QSKIP("needs /usr/lib/ipxe/ipxe.iso (package ipxe)");
+    QVERIFY(installPackage() && answer("yes") && blankStickStart());
     QVERIFY2(m_Guest->plugStick(m_Stick), qPrintable(m_Guest->error()));
-    QVERIFY(m_Guest->passed(m_Guest->runTest(kGuestProgram, "writesADiskImageAfterOneQuestion", kBurnTimeoutMs)));
+    int asked = -1;
+    const QString shown = burnWithTheInstalledProgram(kNewAdministrator, &asked);
+    QVERIFY2(shown.contains("will be formatted") && shown.contains(kBurnt) &&
+                 shown.contains(kHandedBack),
+             qPrintable(shown));
+    QCOMPARE(asked, 1);
+    QVERIFY2(m_Guest->pullStick(), qPrintable(m_Guest->error()));
+    const QByteArray image = readFile(BurnImages::kIpxeIso);
+    QVERIFY2(readFile(m_Stick).left(image.size()) == image, "the stick does not hold the image byte for byte");
+}
+
+// A new user outside group sudo is asked once, and told who may allow it.
+void TestVmRights::installedPackageTellsANewUserWhoCanAllow()
+{
+    if (!QFile::exists(BurnImages::kIpxeIso))
+        QSKIP("needs /usr/lib/ipxe/ipxe.iso (package ipxe)");
+    QVERIFY(installPackage() && answer("no"));
+    QVERIFY2(m_Guest->plugStick(m_Stick), qPrintable(m_Guest->error()));
+    const QByteArray before = hashOf(m_Stick);
+    int asked = -1;
+    const QString shown = burnWithTheInstalledProgram(kNewUser, &asked);
+    const QString administrators = shown.section("Only an administrator can allow it (", 1).section(')', 0, 0);
+    QVERIFY2(shown.contains(kNotAllowed) && administrators.contains(kNewAdministrator) &&
+                 !administrators.contains(kNewUser) && !shown.contains("will be formatted"),
+             qPrintable(shown));
+    QCOMPARE(asked, 1);
+    QVERIFY(hashOf(m_Stick) == before);
+}
+
+// Run by root, the program asks nothing and burns.
+void TestVmRights::installedPackageRunByRootAsksNothing()
+{
+    if (!QFile::exists(BurnImages::kIpxeIso))
+        QSKIP("needs /usr/lib/ipxe/ipxe.iso (package ipxe)");
+    QVERIFY(installPackage() && answer("no") && blankStickStart());
+    QVERIFY2(m_Guest->plugStick(m_Stick), qPrintable(m_Guest->error()));
+    int asked = -1;
+    const QString shown = burnWithTheInstalledProgram("root", &asked);
+    QVERIFY2(shown.contains(kBurnt) && shown.contains(kHandedBack),
+             qPrintable(shown));
+    QCOMPARE(asked, 0);
     QVERIFY2(m_Guest->pullStick(), qPrintable(m_Guest->error()));
     const QByteArray image = readFile(BurnImages::kIpxeIso);
     QVERIFY2(readFile(m_Stick).left(image.size()) == image, "the stick does not hold the image byte for byte");

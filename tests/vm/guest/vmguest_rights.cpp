@@ -61,9 +61,7 @@ class GuestRights : public QObject
 private slots:
     void initTestCase();
     void cancelledQuestionErasesNothing();
-    void userOutsideSudoIsToldWhoCanAllow();
     void burnsAfterOneQuestion();
-    void writesADiskImageAfterOneQuestion();
 
 private:
     // Burns iso onto the listed stick the page's way for it; the texts the
@@ -126,20 +124,6 @@ void GuestRights::cancelledQuestionErasesNothing()
     QCOMPARE(asked, 1);
 }
 
-void GuestRights::userOutsideSudoIsToldWhoCanAllow()
-{
-    QVERIFY(!AdminCommand::userIsAdministrator());
-    int asked = 0;
-    const QStringList texts = burn(m_Exchange.path("image.iso"), &asked);
-    QCOMPARE(texts.size(), 1);
-    // The members of group sudo are named, and the user is not one of them.
-    const QString prefix = QString(kNotAllowed) + "\nOnly an administrator can allow it (";
-    QVERIFY2(texts.first().startsWith(prefix) && !texts.first().section('(', 1).section(')', 0, 0).isEmpty() &&
-                 !texts.first().contains("tester"),
-             qPrintable(texts.first()));
-    QCOMPARE(asked, 1);
-}
-
 void GuestRights::checkBurnt(const QString& iso)
 {
     int asked = 0;
@@ -158,12 +142,6 @@ void GuestRights::checkBurnt(const QString& iso)
 void GuestRights::burnsAfterOneQuestion()
 {
     checkBurnt(m_Exchange.path("image.iso"));
-}
-
-// A hybrid image, written byte for byte by the same session.
-void GuestRights::writesADiskImageAfterOneQuestion()
-{
-    checkBurnt(BurnImages::kIpxeIso);
 }
 
 QUILLMERE_TEST_MAIN(GuestRights)

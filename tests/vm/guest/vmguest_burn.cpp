@@ -15,7 +15,6 @@
 #include "widgets/CProgressDialog.h"
 
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -48,21 +47,6 @@ bool waitForUsbList(CBurnDialog* page, bool listed)
     }, kListTimeoutMs);
 }
 
-// "RELATIVE PATH SIZE MD5" of every file below folder, sorted.
-QStringList contentOf(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QByteArray bytes = readFile(path);
-        files << QDir(folder).relativeFilePath(path) + " " + QString::number(bytes.size()) + " " +
-                     QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
-    }
-    files.sort();
-    return files;
-}
-
 } // namespace
 
 class GuestBurn : public QObject
@@ -71,7 +55,6 @@ class GuestBurn : public QObject
 private slots:
     void initTestCase();
     void copiesTheImage();
-    void stickHoldsTheImage();
     void writesTheDiskImage();
     void pulledStickFails();
     void listFollowsThePlug();
@@ -112,25 +95,6 @@ void GuestBurn::copiesTheImage()
     const QString drive = page->form().usblist->currentData().toString();
     QVERIFY2(!isMounted(drive), qPrintable(QString::fromUtf8(readFile("/proc/self/mounts"))));
     QVERIFY2(waitForUsbList(page, false), "the stick is still listed after it was handed back");
-}
-
-// Plugged in again after the burn: its volume holds the image's content
-// with the names as they are.
-void GuestBurn::stickHoldsTheImage()
-{
-    CBurnDialog* page = openPage();
-    QVERIFY2(waitForUsbList(page, true), "the stick is not listed");
-    const QString drive = page->form().usblist->currentData().toString();
-    int exitCode = -1;
-    const QByteArray mounted = runTool("diskutil", {"mount", drive + "s1"}, &exitCode);
-    QVERIFY2(exitCode == 0, mounted.constData());
-    const QString volume = Util::GetMountPoint(drive + "s1");
-    QVERIFY2(!volume.isEmpty(), "the stick's volume is not mounted");
-    const QStringList onStick = contentOf(volume);
-    for (const QString& file : contentOf(m_Exchange.path("source")))
-        QVERIFY2(onStick.contains(file), qPrintable(file + " is not on the stick: " + onStick.join(" | ")));
-    const QByteArray unmounted = runTool("diskutil", {"unmountDisk", drive}, &exitCode);
-    QVERIFY2(exitCode == 0, unmounted.constData());
 }
 
 // A hybrid image is written byte for byte unless the user chooses

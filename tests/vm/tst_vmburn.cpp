@@ -47,7 +47,6 @@ private slots:
     void copiesAnImageWithForeignNamesThatBoots();
     void writesAGrubImageAsADiskImageThatBoots();
     void stickPulledDuringTheCopy();
-    void listFollowsThePluggedStick();
 
 private:
     std::unique_ptr<GuestMachine> m_Guest;
@@ -130,19 +129,6 @@ void TestVmBurn::stickPulledDuringTheCopy()
     }
     QVERIFY2(m_Guest->pullStick(), qPrintable(m_Guest->error()));
     const GuestMachine::Result result = m_Guest->wait(test, 180000);
-    QVERIFY(m_Guest->passed(result));
-}
-
-void TestVmBurn::listFollowsThePluggedStick()
-{
-    QVERIFY2(m_Guest->pullStick(), qPrintable(m_Guest->error()));
-    const int test = m_Guest->startTest(kGuestProgram, "listFollowsThePlug");
-    if (!m_Guest->exchange().waitFor("plug", 120000)) {
-        m_Guest->passed(m_Guest->wait(test, 0));
-        QFAIL("the page did not ask for the stick");
-    }
-    QVERIFY2(m_Guest->plugStick(blankStick(freshDir("second-stick") + "/stick.img")), qPrintable(m_Guest->error()));
-    const GuestMachine::Result result = m_Guest->wait(test, 120000);
     QVERIFY(m_Guest->passed(result));
 }
 

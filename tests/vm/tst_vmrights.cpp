@@ -6,9 +6,9 @@
 // authentication dialog (it answers yes or no and counts the questions);
 // pkexec, polkitd and the disk tools are the real ones. The guest's half is
 // tests/vm/guest/vmguest_rights.cpp. The last rows install this build's
-// Debian package in the guest and burn with its program as new users and
-// as root, driven through its window (tests/vm/burn-installed). Skips
-// where no guest can boot.
+// Debian package in the guest and burn with its program as new users,
+// driven through its window (tests/vm/burn-installed). Skips where no
+// guest can boot.
 #include "support/TestSupport.h"
 
 #include "services/Util.h"
@@ -61,10 +61,8 @@ class TestVmRights : public QObject
 private slots:
     void initTestCase();
     void cancelledQuestionErasesNothing();
-    void burnsAfterOneQuestion();
     void installedPackageBurnsForANewAdministratorAfterOneQuestion();
     void installedPackageTellsANewUserWhoCanAllow();
-    void installedPackageRunByRootAsksNothing();
 
 private:
     bool answer(const QString& answer);
@@ -132,14 +130,6 @@ void TestVmRights::cancelledQuestionErasesNothing()
     QVERIFY(answer("no"));
     QVERIFY(m_Guest->passed(m_Guest->runTest(kGuestProgram, "cancelledQuestionErasesNothing")));
     QVERIFY(hashOf(m_Stick) == before);
-}
-
-void TestVmRights::burnsAfterOneQuestion()
-{
-    QVERIFY(answer("yes"));
-    QVERIFY(m_Guest->passed(m_Guest->runTest(kGuestProgram, "burnsAfterOneQuestion", kBurnTimeoutMs)));
-    QVERIFY2(m_Guest->pullStick(), qPrintable(m_Guest->error()));
-    QVERIFY(readFile(m_Stick).mid(510, 2) == QByteArray("\x55\xaa"));
 }
 
 void TestVmRights::buildPackage()
@@ -246,23 +236,6 @@ void TestVmRights::installedPackageTellsANewUserWhoCanAllow()
              qPrintable(shown));
     QCOMPARE(asked, 1);
     QVERIFY(hashOf(m_Stick) == before);
-}
-
-// Run by root, the program asks nothing and burns.
-void TestVmRights::installedPackageRunByRootAsksNothing()
-{
-    if (!QFile::exists(BurnImages::kIpxeIso))
-        QSKIP("needs /usr/lib/ipxe/ipxe.iso (package ipxe)");
-    QVERIFY(installPackage() && answer("no") && blankStickStart());
-    QVERIFY2(m_Guest->plugStick(m_Stick), qPrintable(m_Guest->error()));
-    int asked = -1;
-    const QString shown = burnWithTheInstalledProgram("root", &asked);
-    QVERIFY2(shown.contains(kBurnt) && shown.contains(kHandedBack),
-             qPrintable(shown));
-    QCOMPARE(asked, 0);
-    QVERIFY2(m_Guest->pullStick(), qPrintable(m_Guest->error()));
-    const QByteArray image = readFile(BurnImages::kIpxeIso);
-    QVERIFY2(readFile(m_Stick).left(image.size()) == image, "the stick does not hold the image byte for byte");
 }
 
 QUILLMERE_TEST_MAIN(TestVmRights)

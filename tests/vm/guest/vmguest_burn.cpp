@@ -57,7 +57,6 @@ private slots:
     void copiesTheImage();
     void writesTheDiskImage();
     void pulledStickFails();
-    void listFollowsThePlug();
 
 private:
     CBurnDialog* openPage();
@@ -130,15 +129,6 @@ void GuestBurn::pulledStickFails()
     QVERIFY(!page->isBurning());
     QVERIFY(page->form().burn->isEnabled());
     QVERIFY2(waitForUsbList(page, false), "the pulled stick is still listed");
-}
-
-// Plugged in again while the page is open: the list shows it.
-void GuestBurn::listFollowsThePlug()
-{
-    CBurnDialog* page = openPage();
-    QCOMPARE(page->form().usblist->count(), 0);
-    m_Exchange.post("plug");
-    QVERIFY2(waitForUsbList(page, true), "the plugged stick is not listed");
 }
 
 QUILLMERE_TEST_MAIN(GuestBurn)

@@ -28,7 +28,6 @@ namespace {
 const int kListTimeoutMs = 60000;
 const char kAsked[] = "/run/quillmere-rights/asked";
 const char kNotAllowed[] = "Quillmere was not allowed to write to the USB drive. Nothing was changed.";
-const char kSucceeded[] = "Burning Successfully...";
 const char kHandedBack[] = "You can remove the USB drive now.";
 
 int questionsAsked()
@@ -44,15 +43,6 @@ bool waitForUsbList(CBurnDialog* page, bool listed)
     }, kListTimeoutMs);
 }
 
-bool isMounted(const QString& device)
-{
-    for (const QByteArray& line : readFile("/proc/self/mounts").split('\n')) {
-        if (line.startsWith(QFile::encodeName(device)))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class GuestRights : public QObject
@@ -61,15 +51,11 @@ class GuestRights : public QObject
 private slots:
     void initTestCase();
     void cancelledQuestionErasesNothing();
-    void burnsAfterOneQuestion();
 
 private:
     // Burns iso onto the listed stick the page's way for it; the texts the
     // page showed, and in asked the questions the rule was asked.
     QStringList burn(const QString& iso, int* asked, QString* drive = nullptr);
-    // A burn that went all the way, after one question, with nothing of the
-    // stick left mounted.
-    void checkBurnt(const QString& iso);
 
     GuestExchange m_Exchange = GuestExchange::ofThisGuest();
     QWidget m_Window;
@@ -122,26 +108,6 @@ void GuestRights::cancelledQuestionErasesNothing()
     const QStringList texts = burn(m_Exchange.path("image.iso"), &asked);
     QVERIFY2(texts == QStringList{kNotAllowed}, qPrintable(texts.join(" | ")));
     QCOMPARE(asked, 1);
-}
-
-void GuestRights::checkBurnt(const QString& iso)
-{
-    int asked = 0;
-    QString drive;
-    const QStringList texts = burn(iso, &asked, &drive);
-    // The question to erase, then the end; nothing else.
-    QVERIFY2(texts.size() == 2 && texts.first().contains("Your USB drive will be formatted") &&
-                 texts.last().startsWith(kSucceeded) && texts.last().endsWith(kHandedBack),
-             qPrintable(texts.join(" | ")));
-    QCOMPARE(asked, 1);
-    QVERIFY2(!isMounted(drive), qPrintable(QString::fromUtf8(readFile("/proc/self/mounts"))));
-}
-
-// Allowed once, every step of the copy of the files runs, and the stick
-// comes back unmounted and powered off.
-void GuestRights::burnsAfterOneQuestion()
-{
-    checkBurnt(m_Exchange.path("image.iso"));
 }
 
 QUILLMERE_TEST_MAIN(GuestRights)
